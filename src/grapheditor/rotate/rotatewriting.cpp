@@ -47,16 +47,18 @@ bool TFormRotatePic::write_one(const QString &path, int file_row, bool offer_dia
             written = turn_jpeg_file_losslessly(path, quarter_angle, file_row >= 0 ? &small_source : nullptr)
                 == LosslessTurn::written;
     }
+    // The photo row whose file the writer wrote over: it made that row's small photo already.
+    int renewed_row = -1;
     if (!written && ensure_full_picture()) {
         // The writer carries the source's EXIF data, fitted to the picture, into a JPEG.
         const int list = file_row >= 0 ? photo_list : 0;
-        written = write_image_file(target, offer_dialog, true, 0, 0, ImageEn1, list, file_row >= 0 ? file_row : -1,
-                                   path);
+        written = write_image_file(target, offer_dialog, true, 0, 0, ImageEn1, list,
+                                   file_row >= 0 ? file_row : -1, path, &renewed_row);
     }
     if (!written)
         return false;
     // The row's small photo from the plain turned picture, whoever asked for the turn.
-    if (file_row >= 0)
+    if (file_row >= 0 && file_row != renewed_row)
         renew_small_photo(target, file_row, small_source);
     written_path = target;
     return true;

@@ -3,11 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <unistd.h>
 
 #include "grapheditor/pagestate/graphiceditorhost.h"
 #include "grapheditor/pagestate/graphiceditorstate.h"
@@ -22,6 +18,7 @@
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/imagesavedialog.h"
 #include "imageviews/picturewriters/imagewriter.h"
+#include "imageviews/picturewriters/photofilereplacement.h"
 #include "imageviews/picturewriters/picturefilewriting.h"
 #include "imageviews/smallphotos/smallphotomaker.h"
 #include "model/accessors.h"
@@ -36,10 +33,8 @@
 #include "storage/archivepaths.h"
 #include "storage/attachedfileindex.h"
 #include "storage/filecopy.h"
-#include "storage/filedates.h"
 #include "storage/filedeletion.h"
 #include "storage/holdablepaths.h"
-#include "storage/safefilewrite.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
@@ -55,35 +50,18 @@ bool same_written_file(const QString &a, const QString &b)
     return same_path(a, b) || same_file(a, b);
 }
 
-// The target's bytes written whole: a failed write leaves a file that was there as it was, and
-// the small photo (when one is named: the row's, whose file the target is) with it. That small
-// photo goes only once the new picture is whole on the disk and about to take its name: the
-// program ended between the two leaves it missing, to be made again from the file, never showing
-// the picture as it was.
-bool write_picture_file(const QString &target, const QByteArray &bytes, const QString &small_photo)
-{
-    if (bytes.isEmpty())
-        return false;
-    SafeFile file(target);
-    if (!file.open() || !file.write(bytes.constData(), bytes.size()))
-        return false;
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return false;
-    if (!small_photo.isEmpty())
-        QFile::remove(small_photo);
-    return bool(file.commit());
-}
-
-// A plain picture replaces a read-only file too, as a file is deleted.
-bool write_target(const QString &target, const QByteArray &bytes, const QString &small_photo)
+// A plain picture replaces a read-only file too, as a file is deleted. The small photo of the
+// photo row whose file the target is (-1: none) goes only once the new picture is whole on the
+// disk and about to take its name (photofilereplacement.h).
+bool write_target(const QString &target, const QByteArray &bytes, int photo_row)
 {
     if (!bytes.isEmpty() && QFileInfo::exists(target))
         make_file_writable(false, target);
-    return write_picture_file(target, bytes, small_photo);
+    return bool(write_photo_file_over(target, bytes, photo_row));
 }
 
 // The view's picture enciphered under the access code, as a coded photo's own file holds it.
-bool write_coded_target(const QString &target, const ImageView &view, const QString &small_photo)
+bool write_coded_target(const QString &target, const ImageView &view, int photo_row)
 {
     if (target.isEmpty() || view.is_empty() || !access_code_key().is_set())
         return false;
@@ -91,45 +69,22 @@ bool write_coded_target(const QString &target, const ImageView &view, const QStr
     const QByteArray coded = encode_coded_picture(view.image(), access_code_key(),
                                                   program_settings().coding_compression_level,
                                                   access_code_key().salt());
-    return write_picture_file(target, coded, small_photo);
+    return bool(write_photo_file_over(target, coded, photo_row));
 }
 
-// The small photo of the photo row whose own file the target is; empty for any other target.
-QString own_small_photo(const SCAN_LIST &item, const QString &target)
+// The item's photo row when the target is its own file; -1 for any other target.
+int own_photo_row(const SCAN_LIST &item, const QString &target)
 {
-    if (item.list != photo_list || !same_path(target, photo_file_path(item.row)))
-        return QString();
-    return row_small_photo_path(photo_list, item.row);
+    return item.list == photo_list && same_path(target, photo_file_path(item.row)) ? item.row : -1;
 }
 
 // The photo row whose own file a write is about to replace: the item's row when it names the
 // target, else the row the connected files' index finds for it; -1 for a file no photo row names.
 int photo_row_of_target(const SCAN_LIST *item, const QString &target)
 {
-    if (item && item->list == photo_list && same_path(target, photo_file_path(item->row)))
+    if (item && own_photo_row(*item, target) >= 0)
         return item->row;
-    int list = 0;
-    int row = 0;
-    if (find_attached_file(target, photo_list, list, row, false) && list == photo_list)
-        return row;
-    return -1;
-}
-
-QString small_photo_of_row(int row)
-{
-    return row >= 0 ? row_small_photo_path(photo_list, row) : QString();
-}
-
-// A photo row whose own file was written over: a file on another removable drive is recognised by
-// its date, so the row keeps the new one.
-void keep_written_file_date(int row, const QString &target)
-{
-    if (row < 0 || !row_file_on_other_drive(photo_list, row) || !same_file(target, row_file_path(photo_list, row)))
-        return;
-    if (VIC2_ELEMENT *element = archive_row(photo_list, row)) {
-        element->second_date = file_date(target);
-        mark_archive_changed();
-    }
+    return photo_row_of_file(target);
 }
 
 // A photo row whose own file was written over with picture: its small photo is made anew from the
@@ -138,7 +93,7 @@ void renew_written_row(int row, const QString &target, const QImage &picture)
 {
     if (row < 0)
         return;
-    make_small_photo_from_picture(photo_list, row, &picture, true, false);
+    renew_written_photo_row(row, target, picture);
     connect_windows().on_file_written_by_editor(photo_list, row, target);
 }
 
@@ -244,14 +199,15 @@ int SetItemWriter::ge_write_view_to_file(QString &path, int index, bool dialog)
     const QByteArray bytes = item_file_bytes(view.image(), index, target);
     // The dialog may name any photo row's file, not only the item's own.
     const int written_row = photo_row_of_target(&item, target);
-    if (!write_target(target, bytes, small_photo_of_row(written_row))) {
+    if (!write_target(target, bytes, written_row)) {
         report_unwritten(target);
         view.set_background(state.own_background);
         return 0;
     }
-    keep_written_file_date(written_row, target);
     // The item's own row gets its small photo once its link is settled (ge_save_item).
-    if (written_row >= 0 && !(item.list == photo_list && item.row == written_row))
+    if (written_row >= 0 && item.list == photo_list && item.row == written_row)
+        keep_written_file_date(written_row, target);
+    else
         renew_written_row(written_row, target, view.image());
     path = target;
     image_writer_state().last_written_file = target;
@@ -275,7 +231,7 @@ int SetItemWriter::ge_save_item(bool dialog, bool rename)
         path = item.path;
         if (!QFileInfo::exists(path)
             || ask_yes_no(t_fajl_7 + QFileInfo(path).fileName() + t_suschestvuet + t_zamenit_fajl + QStringLiteral(" ?"))) {
-            written = write_coded_target(path, view, own_small_photo(item, path)) ? 1 : 0;
+            written = write_coded_target(path, view, own_photo_row(item, path)) ? 1 : 0;
             if (!written)
                 report_unwritten(path);
         }
@@ -409,11 +365,10 @@ int SetItemWriter::save_view_with_dialog(const QString &path, const QImage &pict
     }
     // A picture written over a photo row's own file is that row's picture from now on.
     const int written_row = photo_row_of_target(nullptr, target);
-    if (!write_target(target, bytes, small_photo_of_row(written_row))) {
+    if (!write_target(target, bytes, written_row)) {
         report_unwritten(target);
         return 0;
     }
-    keep_written_file_date(written_row, target);
     renew_written_row(written_row, target, picture);
     image_writer_state().last_written_file = target;
     return 1;

@@ -9,6 +9,7 @@
 #include "imageviews/picturewriters/picturewritefailure.h"
 #include "model/accessors.h"
 #include "model/currentarchive.h"
+#include "model/listnumbers.h"
 #include "model/messagebox.h"
 #include "model/secretview.h"
 #include "storage/archivepaths.h"
@@ -42,8 +43,10 @@ bool image_write_allowed()
 }
 
 bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, int, int, ImageView *view,
-                      int list, int row, const QString &picture_source)
+                      int list, int row, const QString &picture_source, int *renewed_row)
 {
+    if (renewed_row)
+        *renewed_row = -1;
     if (!image_write_allowed()) {
         show_message(t_ne_opredelen_kod_dostupa);
         return false;
@@ -73,16 +76,21 @@ bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, in
     // caller names none.
     const QString exif_source
         = !picture_source.isEmpty() || list <= 0 || row < 0 ? picture_source : row_file_path(list, row);
+    int replaced_row = -1;
     const FileWriteResult written = view && !view->is_empty()
-        ? write_picture_file(view->image(), target, exif_source)
+        ? write_picture_file(view->image(), target, exif_source, &replaced_row)
         : FileWriteResult();
     if (!written) {
         show_message(picture_write_failure_text(target, written));
         return false;
     }
+    if (renewed_row)
+        *renewed_row = replaced_row;
     // A file on another removable drive is recognised by its date: the row keeps the new one
-    // when the file written is the row's own (an export writes another).
-    if (list > 0 && row >= 0 && row_file_on_other_drive(list, row)
+    // when the file written is the row's own (an export writes another). A photo row whose file
+    // was written over took it with its new small photo already.
+    const bool taken = list == photo_list && row == replaced_row;
+    if (!taken && list > 0 && row >= 0 && row_file_on_other_drive(list, row)
         && same_file(target, row_file_path(list, row))) {
         if (VIC2_ELEMENT *element = archive_row(list, row)) {
             element->second_date = file_date(target);

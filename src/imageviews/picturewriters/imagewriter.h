@@ -29,8 +29,10 @@ bool image_write_allowed();
 // 0 and row 0 or more, its file when none is named). For a row whose file lies on another
 // removable drive, the row's stored file date follows the written file. A failed write shows
 // "Проблемы с записью файла" with the path and the reason, and gives false with path unchanged;
-// on success path is the file written and the result true. The two integers are accepted from
-// the callers and change nothing.
+// on success path is the file written and the result true. Whatever row the picture came from, a
+// file written over a photo row's own file gives that row a small photo made anew from the
+// picture (write_picture_file); renewed_row, when given, is that row, else -1. The two integers
+// are accepted from the callers and change nothing.
 bool write_image_file(QString &path, bool show_dialog, bool overwrite_prompt, int unused_first,
                       int unused_second, ImageView *view, int list, int row,
-                      const QString &picture_source = QString());
+                      const QString &picture_source = QString(), int *renewed_row = nullptr);

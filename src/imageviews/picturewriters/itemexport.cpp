@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "imageviews/picturewriters/imagewriter.h"
+#include "imageviews/picturewriters/photofilereplacement.h"
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/messagebox.h"
@@ -63,7 +64,8 @@ bool export_item_image_file(int list, int row, ImageView *view)
     // The file chosen as its own copy stays as it is.
     if (same_file(source, chosen))
         return true;
-    if (!copy_file_keeping_time(source, chosen)) {
+    // The place chosen may be another photo row's file, whose picture the copy then is.
+    if (!copy_over_photo_file(source, chosen, photo_row_of_file(chosen))) {
         show_message(t_problemy_s_zapisyu_fajla_2);
         return false;
     }

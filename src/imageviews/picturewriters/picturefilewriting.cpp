@@ -7,11 +7,11 @@
 #include "imageviews/coded/codedpicture.h"
 #include "imageviews/exif/exifcarry.h"
 #include "imageviews/picturefiles/jpegwriter.h"
-#include "imageviews/picturefiles/wholefile.h"
 #include "imageviews/picturewriters/gifwriter.h"
 #include "imageviews/picturewriters/imagefiletypes.h"
 #include "imageviews/picturewriters/jpeg2000writer.h"
 #include "imageviews/picturewriters/pcxwriter.h"
+#include "imageviews/picturewriters/photofilereplacement.h"
 #include "imageviews/picturewriters/tgawriter.h"
 
 namespace {
@@ -74,18 +74,33 @@ QByteArray encode_picture(const QImage &picture, int type, const QString &extens
     }
 }
 
-FileWriteResult write_picture_file(const QImage &picture, const QString &path, const QString &exif_source)
+FileWriteResult write_picture_file(const QImage &picture, const QString &path, const QString &exif_source,
+                                   int *renewed_row)
 {
+    if (renewed_row)
+        *renewed_row = -1;
     const QString extension = upper_extension_of(path);
     const int type = image_file_type_of_extension(extension);
     if (type == image_type_unsupported)
         return {};
-    if (is_coded_extension(extension))
-        return write_whole_file(path, encode_coded_picture(picture, access_code_key(), coded_png_compression,
-                                                             access_code_key().salt(),
-                                                             exif_block_of_file(exif_source)));
-    QByteArray bytes = encode_picture(picture, type, extension);
-    if (type == image_type_jpeg && !bytes.isEmpty())
-        bytes = jpeg_with_exif_of(bytes, exif_source, picture);
-    return write_whole_file(path, bytes);
+    QByteArray bytes;
+    if (is_coded_extension(extension)) {
+        bytes = encode_coded_picture(picture, access_code_key(), coded_png_compression,
+                                     access_code_key().salt(), exif_block_of_file(exif_source));
+    } else {
+        bytes = encode_picture(picture, type, extension);
+        if (type == image_type_jpeg && !bytes.isEmpty())
+            bytes = jpeg_with_exif_of(bytes, exif_source, picture);
+    }
+    if (bytes.isEmpty())
+        return {};
+    // Whichever way the target was chosen, it may be a photo row's own file.
+    const int photo_row = photo_row_of_file(path);
+    const FileWriteResult written = write_photo_file_over(path, bytes, photo_row);
+    if (written && photo_row >= 0) {
+        renew_written_photo_row(photo_row, path, picture);
+        if (renewed_row)
+            *renewed_row = photo_row;
+    }
+    return written;
 }

@@ -22,9 +22,12 @@ constexpr int coded_png_compression = 5;
 QByteArray encode_picture(const QImage &picture, int type, const QString &extension);
 
 // The picture written to path in the format of the path's extension (coded under the run's
-// access code for "EIM") as the whole file (wholefile.h): a failed write leaves the old file as
-// it was. A JPEG keeps the EXIF data of exif_source, the file the picture came from, when one is
-// named (exifcarry.h). Not written, with nothing changed on disk, for an extension outside the
-// table, a coded picture without an access code, or a failed write (with the system's reason).
+// access code for "EIM") as the whole file (storage/safefilewrite.h): a failed write leaves the
+// old file as it was. A JPEG keeps the EXIF data of exif_source, the file the picture came from,
+// when one is named (exifcarry.h). Not written, with nothing changed on disk, for an extension
+// outside the table, a coded picture without an access code, or a failed write (with the system's
+// reason). Written over the file of a photo row of the current Album, it is that row's picture
+// from then on: the row's small photo is made anew from picture (photofilereplacement.h), and
+// renewed_row, when given, is that row; else -1.
 FileWriteResult write_picture_file(const QImage &picture, const QString &path,
-                                   const QString &exif_source = QString());
+                                   const QString &exif_source = QString(), int *renewed_row = nullptr);

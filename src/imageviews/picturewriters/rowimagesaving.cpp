@@ -27,8 +27,9 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
     if (coded && element && !path_holdable_or_told(target))
         return false;
     // A JPEG keeps the EXIF data of the row's file, the picture's source.
+    int renewed_row = -1;
     const FileWriteResult written = element && view && !view->is_empty()
-        ? write_picture_file(view->image(), target, photo_file_path(photo_row))
+        ? write_picture_file(view->image(), target, photo_file_path(photo_row), &renewed_row)
         : FileWriteResult();
     if (!written) {
         show_message(picture_write_failure_text(target, written));
@@ -39,6 +40,9 @@ bool save_image_to_row(const QString &path, int photo_row, ImageView *view)
         element->secret = 1;
         mark_archive_changed();
     }
+    // Written over the row's own file, the row has its new small photo already.
+    if (renewed_row == photo_row)
+        return true;
     // The small photo of the old picture goes, with the camera's companion beside it.
     const QString small_photo = row_small_photo_path(photo_list, photo_row);
     if (file_exists(small_photo))
