@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/program.h"
@@ -34,6 +35,7 @@
 #include "listedit/listeditor/videoframepage.h"
 #include "listedit/mainphoto/mainphotofile.h"
 #include "model/accessors.h"
+#include "model/archiveevents.h"
 #include "model/archivefolders.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
@@ -47,6 +49,7 @@
 #include "sourcefolders.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
+#include "texts/catalogue_texts.h"
 #include "windowshots.h"
 
 namespace {
@@ -443,6 +446,169 @@ private slots:
         QCOMPARE(row_file_path(photo_list, made), outside);
         QVERIFY(QFileInfo::exists(outside));
         QVERIFY(archive_row(photo_list, made)->path_kind != path_kind_in_album);
+    }
+
+    // A name chosen in the save dialog may be a file the Album knows already. A photo row's file
+    // (also one gone from the disk) is written over and that row becomes the main photo: no
+    // second row names the file, and the page offers it once. A file of a row of another list is
+    // refused unwritten. Any other file is written over as a new photo row's. When the new row
+    // cannot be added after the write (here a photo list that drops the row it was given), only
+    // a file the write made itself goes; a file the user chose to write over stays.
+    void chosenNameOfAKnownFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("connecting_fails");
+        for (const bool fails : {false, true}) {
+            const char *when = fails ? "row refused" : "row taken";
+            for (const char *chosen : {"another photo", "the cut photo", "a gone photo",
+                                       "another list's file", "a free file", "a new name"})
+                QTest::addRow("%s, %s", chosen, when) << QString::fromLatin1(chosen) << fails;
+        }
+    }
+    void chosenNameOfAKnownFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, connecting_fails);
+        const int other = album->add_photo(QStringLiteral("OTHER.JPG"), pattern_picture(300, 200));
+        const int gone = album->add_photo(QStringLiteral("GONE.JPG"), pattern_picture(300, 200));
+        QVERIFY(QFile::remove(album->album() + QStringLiteral("photos/GONE.JPG")));
+        const int scan
+            = album->add_file_row(other_file_list, QStringLiteral("scan"), QStringLiteral("files/SCAN.JPG"));
+        const QString free_file
+            = fixture::FixtureAlbum::make_file(album->album() + QStringLiteral("photos/FREE.JPG"));
+        QString path = album->album() + QStringLiteral("photos/NEW.JPG");
+        int named_by = -1; // the photo row that names the chosen file
+        if (chosen == QLatin1String("another photo"))
+            named_by = other;
+        else if (chosen == QLatin1String("the cut photo"))
+            named_by = photo;
+        else if (chosen == QLatin1String("a gone photo"))
+            named_by = gone;
+        else if (chosen == QLatin1String("another list's file"))
+            path = row_file_path(other_file_list, scan);
+        else if (chosen == QLatin1String("a free file"))
+            path = free_file;
+        if (named_by >= 0)
+            path = photo_file_path(named_by);
+        const bool existed = QFileInfo::exists(path);
+        const QByteArray bytes_before = bytes_of(path);
+        const int photos = row_count(photo_list);
+
+        open_main_photo_page(person_list, person);
+        open_crop_page();
+        cut(QRect(0, 0, 875, 700));
+        QCOMPARE(page()->ImageEnViewCreateMainPhoto->image().size(), QSize(1000, 800));
+        ModalDriver<QFileDialog> driver;
+        driver.when_shown([&](QFileDialog *dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        QMetaObject::Connection refusal;
+        if (connecting_fails) {
+            refusal = connect(&archive_events(), &ArchiveEvents::index_attached_file,
+                              [](const VIC2_BASE *archive, int list, int) {
+                                  if (archive != &current_archive() || list != photo_list)
+                                      return;
+                                  current_archive().lists[photo_list].rows.removeLast();
+                                  drop_attached_file_index();
+                              });
+        }
+        const bool written = page()->write_row_main_photo(true, false);
+        disconnect(refusal);
+        QVERIFY(driver.did_run());
+
+        const auto rows_naming = [&path] {
+            int n = 0;
+            for (int row = 0; row < row_count(photo_list); ++row)
+                n += row_file_path(photo_list, row).compare(path, Qt::CaseInsensitive) == 0 ? 1 : 0;
+            return n;
+        };
+        const auto holds_the_cut = [&path] { return picture_of(path).size() == QSize(1000, 800); };
+        if (named_by >= 0) {
+            // The photo row is the main photo whether or not a row could be added.
+            QVERIFY2(written, qPrintable(messages->texts().join('\n')));
+            QCOMPARE(row_count(photo_list), photos);
+            QCOMPARE(rows_naming(), 1);
+            QVERIFY(holds_the_cut());
+            QCOMPARE(row_main_photo(person_list, person), named_by);
+            QVERIFY(references(person_list, person, photo_list, named_by));
+            QVERIFY(references(photo_list, named_by, person_list, person));
+            const std::vector<int> &offered = page()->main_photo_candidates;
+            QCOMPARE(std::count(offered.begin(), offered.end(), named_by), 1);
+            QCOMPARE(page()->main_photo_view->count(), int(page()->main_photo_candidates.size()));
+        } else if (chosen == QLatin1String("another list's file")) {
+            QVERIFY(!written);
+            QCOMPARE(messages->texts().last(), t_fajl_uzhe_podklyuchen + QStringLiteral("scan"));
+            QCOMPARE(row_count(photo_list), photos);
+            QCOMPARE(bytes_of(path), bytes_before);
+            QCOMPARE(row_main_photo(person_list, person), photo);
+        } else if (connecting_fails) {
+            QVERIFY(!written);
+            QCOMPARE(messages->texts().last(), t_ne_mogu_dobavit_foto);
+            QCOMPARE(row_count(photo_list), photos);
+            QCOMPARE(row_main_photo(person_list, person), photo);
+            // A file the user chose to write over stays; one the write made goes.
+            QCOMPARE(QFileInfo::exists(path), existed);
+        } else {
+            QVERIFY(written);
+            QCOMPARE(row_count(photo_list), photos + 1);
+            QCOMPARE(rows_naming(), 1);
+            QVERIFY(holds_the_cut());
+            QCOMPARE(row_main_photo(person_list, person), photos);
+        }
+    }
+
+    // A coded cut is written with the coded extension whatever name was chosen: a file of that
+    // name is written over only when the user agrees to it.
+    void codedNameOfAnotherFile_data()
+    {
+        QTest::addColumn<bool>("agreed");
+        QTest::newRow("agreed") << true;
+        QTest::newRow("refused") << false;
+    }
+    void codedNameOfAnotherFile()
+    {
+        QFETCH(bool, agreed);
+        make_album(true, false);
+        const QString coded_file
+            = fixture::FixtureAlbum::make_file(album->album() + QStringLiteral("photos/CHOSEN.EIM"));
+        const QByteArray bytes_before = bytes_of(coded_file);
+        const int photos = row_count(photo_list);
+        open_main_photo_page(person_list, person);
+        open_crop_page();
+        ModalDriver<QFileDialog> driver;
+        driver.when_shown([this](QFileDialog *dialog) {
+            dialog->selectFile(album->album() + QStringLiteral("photos/CHOSEN.JPG"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        messages->answer(agreed);
+        QCOMPARE(page()->write_row_main_photo(true, false), agreed);
+        QVERIFY(driver.did_run());
+        QCOMPARE(messages->texts(),
+                 QStringList{t_zamenit_suschestvuyuschij_fajl + QLatin1Char('\n') + coded_file});
+        QCOMPARE(row_count(photo_list), photos + (agreed ? 1 : 0));
+        QCOMPARE(bytes_of(coded_file) == bytes_before, !agreed);
+        QCOMPARE(is_coded_png(bytes_of(coded_file)), agreed);
+        QVERIFY(!QFileInfo::exists(album->album() + QStringLiteral("photos/CHOSEN.JPG")));
+    }
+
+    // A numbered name that a photo row names, its file gone from the disk, is not free: the new
+    // main photo takes the next number and a row of its own.
+    void numberOfAGoneFileIsTaken()
+    {
+        const int gone
+            = album->add_file_row(photo_list, QStringLiteral("old main photo"), QStringLiteral("___/42.JPG"));
+        QVERIFY(QFile::remove(new_folder() + QStringLiteral("42.JPG")));
+        const int photos = row_count(photo_list);
+        open_main_photo_page(person_list, person);
+        open_crop_page();
+        QVERIFY(page()->write_row_main_photo(false, false));
+        QCOMPARE(messages->texts(), QStringList());
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QCOMPARE(row_file_path(photo_list, photos), new_folder() + QStringLiteral("43.JPG"));
+        QCOMPARE(row_main_photo(person_list, person), photos);
+        QVERIFY(!QFileInfo::exists(new_folder() + QStringLiteral("42.JPG")));
+        QVERIFY(!references(person_list, person, photo_list, gone));
     }
 
     // The connection editor's entry: frame min(frame, count - 1) of a 10-frame video written as

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "imageviews/imageops/crops.h"
@@ -600,9 +601,14 @@ bool ListEditorMainPhotoPage::write_row_main_photo(bool ask_name, bool refill)
     if (photo < 0)
         return false;
     ensure_main_photo_view();
-    main_photo_candidates.push_back(photo);
-    main_photo_view->add_item(photo_list, photo);
-    main_photo_view->select_entry(int(main_photo_candidates.size()) - 1);
+    // A photo row whose file was written over may be offered already.
+    auto offered = std::find(main_photo_candidates.begin(), main_photo_candidates.end(), photo);
+    if (offered == main_photo_candidates.end()) {
+        main_photo_candidates.push_back(photo);
+        main_photo_view->add_item(photo_list, photo);
+        offered = main_photo_candidates.end() - 1;
+    }
+    main_photo_view->select_entry(int(offered - main_photo_candidates.begin()));
     if (refill)
         fill_main_photo_page();
     set_edit_mode(false);
