@@ -1,12 +1,17 @@
 #include "archive/filejournalmoves.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "archive/journalsettlingwait.h"
@@ -73,15 +78,51 @@ qsizetype moved_read_piece(int fd, char *bytes, qsizetype count, qsizetype enoug
     return done;
 }
 
+// A file of many pieces is read through: the disk may read ahead.
+void moved_reading_through(int fd, qint64 size)
+{
+    if (fd >= 0 && size > compare_piece)
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
 // A file read from its start; -1 when it cannot be opened (never through a link).
 int moved_open_for_reading(int dir, const char *name, qint64 size)
 {
     const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    // A file of many pieces is read through: the disk may read ahead.
-    if (fd >= 0 && size > compare_piece)
-        ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    moved_reading_through(fd, size);
     return fd;
 }
+
+// A file that its folder's listing names as a file, opened at once and asked through the
+// descriptor (its name looked up once): -1 when it is not a file by now, or cannot be opened so.
+// Opened without waiting, in case a pipe took its name meanwhile.
+int moved_open_listed_file(int dir, const char *name, struct stat &info)
+{
+    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A descriptor closed when it goes.
+struct MovedDescriptor
+{
+    explicit MovedDescriptor(int fd)
+        : fd(fd)
+    {
+    }
+    ~MovedDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    MovedDescriptor(const MovedDescriptor &) = delete;
+    MovedDescriptor &operator=(const MovedDescriptor &) = delete;
+
+    int fd;
+};
 
 qint64 moved_files_below(const QByteArray &folder)
 {
@@ -111,34 +152,217 @@ QByteArray moved_folder_of(const QByteArray &path)
     return path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
 }
 
+// An old folder gone through goes where it is empty, its parent opened for it where the parent's
+// rights refuse.
+void moved_remove_old_folder(const QByteArray &folder, OpenedFolders &opened)
+{
+    if (::rmdir(folder.constData()) != 0 && (errno == EACCES || errno == EPERM)
+        && opened.open_native(moved_folder_of(folder)))
+        ::rmdir(folder.constData());
+}
+
+// The end of a folder tree's move: the old files whose copies were found whole are removed on a
+// thread of their own while the next files are compared (a removal costs the system about as
+// much as the reads of a small file and its copy), and each old folder gone through goes once its
+// removals are over, a few folders at a time, the folders in a folder before it. The first few
+// files go at once, so that a move of a few files starts no thread. A removal that a folder's
+// rights refused is done again once the folder is opened for it.
+class MovedTreeEnd
+{
+public:
+    explicit MovedTreeEnd(OpenedFolders &opened)
+        : opened(opened)
+    {
+    }
+    ~MovedTreeEnd()
+    {
+        finish_folders();
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            ending = true;
+        }
+        work_ready.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+    MovedTreeEnd(const MovedTreeEnd &) = delete;
+    MovedTreeEnd &operator=(const MovedTreeEnd &) = delete;
+
+    // The name in the folder open as dir, which stays open until the folder is gone through.
+    void remove(int dir, const QByteArray &name)
+    {
+        if (!thread.joinable() && (removed_at_once-- > 0 || !start())) {
+            if (!removed_now(dir, name))
+                refused.emplace_back(dir, name);
+            return;
+        }
+        gathered.emplace_back(dir, name);
+        if (gathered.size() >= handed_together)
+            hand_over();
+    }
+
+    // The old folder (listed as dir, its new place open as new_dir) is gone through: it is closed
+    // and goes once its removals are over.
+    void gone_through(const QByteArray &folder, DIR *dir, int new_dir)
+    {
+        folders.push_back({folder, dir, new_dir});
+        if (folders.size() >= folders_held)
+            finish_folders();
+    }
+
+    // Every removal handed over is done, and the folders gone through go.
+    void finish_folders()
+    {
+        hand_over();
+        {
+            std::unique_lock<std::mutex> guard(lock);
+            all_done.wait(guard, [this] { return under_way == 0; });
+        }
+        for (const GoneThrough &folder : folders) {
+            const int old_dir = ::dirfd(folder.dir);
+            // A read-only folder of the user's is opened for the files its rights kept (it may have
+            // been opened meanwhile, for a folder in it that went). The refusals in folders still
+            // gone through wait for theirs.
+            bool opened_for_them = false;
+            for (auto entry = refused.begin(); entry != refused.end();) {
+                if (entry->first != old_dir) {
+                    ++entry;
+                    continue;
+                }
+                if (!opened_for_them)
+                    opened.open_native(folder.path);
+                opened_for_them = true;
+                ::unlinkat(old_dir, entry->second.constData(), 0);
+                entry = refused.erase(entry);
+            }
+            if (folder.new_dir >= 0)
+                ::close(folder.new_dir);
+            ::closedir(folder.dir);
+            moved_remove_old_folder(folder.path, opened);
+        }
+        folders.clear();
+    }
+
+private:
+    struct GoneThrough
+    {
+        QByteArray path;
+        DIR *dir;
+        int new_dir;
+    };
+
+    // False when the folder's rights refused it (other failures: nothing to do about them).
+    static bool removed_now(int dir, const QByteArray &name)
+    {
+        return ::unlinkat(dir, name.constData(), 0) == 0 || (errno != EACCES && errno != EPERM);
+    }
+
+    // The names gathered go to the thread together: it is woken once for them.
+    void hand_over()
+    {
+        if (gathered.empty())
+            return;
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            under_way += int(gathered.size());
+            waiting.insert(waiting.end(), std::make_move_iterator(gathered.begin()),
+                           std::make_move_iterator(gathered.end()));
+        }
+        gathered.clear();
+        work_ready.notify_one();
+    }
+
+    // False when no thread could be started: the removals go at once then.
+    bool start()
+    {
+        if (no_thread)
+            return false;
+        try {
+            thread = std::thread([this] { work(); });
+        } catch (const std::system_error &) {
+            no_thread = true;
+        }
+        return !no_thread;
+    }
+
+    void work()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        std::vector<std::pair<int, QByteArray>> taken;
+        std::vector<std::pair<int, QByteArray>> kept;
+        for (;;) {
+            work_ready.wait(guard, [this] { return ending || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            taken.swap(waiting);
+            guard.unlock();
+            for (const auto &[dir, name] : taken)
+                if (!removed_now(dir, name))
+                    kept.emplace_back(dir, name);
+            guard.lock();
+            refused.insert(refused.end(), kept.begin(), kept.end());
+            under_way -= int(taken.size());
+            taken.clear();
+            kept.clear();
+            if (under_way == 0)
+                all_done.notify_all();
+        }
+    }
+
+    static constexpr std::size_t handed_together = 32;
+    // Folders kept open until their removals are waited for together.
+    static constexpr std::size_t folders_held = 16;
+    OpenedFolders &opened;
+    int removed_at_once = 32;
+    bool no_thread = false;
+    std::vector<std::pair<int, QByteArray>> gathered; // not handed to the thread yet
+    std::vector<GoneThrough> folders; // in the order they were gone through
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable work_ready; // a removal waits, or the thread is to end
+    std::condition_variable all_done;
+    std::vector<std::pair<int, QByteArray>> waiting;
+    int under_way = 0; // handed to the thread and not done
+    bool ending = false;
+    std::vector<std::pair<int, QByteArray>> refused; // (folder, name)
+};
+
 // One old file of a move and its new place, each a name in a folder open as a descriptor
-// (AT_FDCWD: the name is a whole path); from is the old file's whole path.
+// (AT_FDCWD: the name is a whole path); old_folder is the old file's folder, listed_file whether
+// its listing names it as a file.
 struct MovedEntry
 {
     int old_dir;
     const char *old_name;
     int new_dir;
     const char *new_name;
-    const QByteArray &from;
+    const QByteArray &old_folder;
+    bool listed_file = false;
 };
 
-// False when the new place holds something else than the old file.
-bool moved_remove_moved_original(const MovedEntry &entry, OpenedFolders &opened, MovedFilesCheck &check)
+// False when the new place holds something else than the old file. The old file goes at once,
+// or through removals (a name in its folder's listing).
+bool moved_remove_moved_original(const MovedEntry &entry, OpenedFolders &opened, MovedFilesCheck &check,
+                                 MovedTreeEnd *removals = nullptr)
 {
     const MovedFilesCheck::Holds holds
-        = check.compare_at(entry.old_dir, entry.old_name, entry.new_dir, entry.new_name);
+        = check.compare_at(entry.old_dir, entry.old_name, entry.new_dir, entry.new_name, entry.listed_file);
     check.file_checked();
     if (holds != MovedFilesCheck::Holds::same)
         return holds == MovedFilesCheck::Holds::not_both;
+    if (removals) {
+        removals->remove(entry.old_dir, QByteArray(entry.old_name));
+        return true;
+    }
     if (::unlinkat(entry.old_dir, entry.old_name, 0) == 0 || (errno != EACCES && errno != EPERM))
         return true;
-    if (opened.open_native(moved_folder_of(entry.from)))
+    if (opened.open_native(entry.old_folder))
         ::unlinkat(entry.old_dir, entry.old_name, 0);
     return true;
 }
 
 bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
-                            MovedFilesCheck &check)
+                            MovedFilesCheck &check, MovedTreeEnd &removals)
 {
     bool agrees = true;
     // The old folder is listed; in the new one names are only looked up, which its search right
@@ -152,7 +376,6 @@ bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, Opened
             if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
                 names.emplace_back(entry->d_name, entry->d_type);
         for (const auto &[name, type] : names) {
-            const QByteArray old_path = from + '/' + name;
             // The listing tells a file's kind; a folder's (or an unknown kind's) is asked.
             const bool maybe_folder = type == DT_DIR || type == DT_UNKNOWN;
             struct stat info;
@@ -161,23 +384,22 @@ bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, Opened
                 continue;
             if (!maybe_folder || !S_ISDIR(info.st_mode))
                 agrees = moved_remove_moved_original(
-                             {old_dir, name.constData(), new_dir, name.constData(), old_path}, opened, check)
+                             {old_dir, name.constData(), new_dir, name.constData(), from, type == DT_REG},
+                             opened, check, &removals)
                     && agrees;
             else if (moved_lstat_at(new_dir, name.constData(), there) && S_ISDIR(there.st_mode)
                      && !moved_one_entry(info, there))
-                agrees = moved_finish_tree_move(old_path, to + '/' + name, opened, check) && agrees;
+                agrees = moved_finish_tree_move(from + '/' + name, to + '/' + name, opened, check, removals)
+                    && agrees;
             else if (moved_lstat_at(new_dir, name.constData(), there))
                 agrees = false;
         }
-        if (new_dir >= 0)
-            ::close(new_dir);
-        ::closedir(dir);
-    } else if (listed >= 0) {
-        ::close(listed);
+        removals.gone_through(from, dir, new_dir);
+        return agrees;
     }
-    if (::rmdir(from.constData()) != 0 && (errno == EACCES || errno == EPERM)
-        && opened.open_native(moved_folder_of(from)))
-        ::rmdir(from.constData());
+    if (listed >= 0)
+        ::close(listed);
+    moved_remove_old_folder(from, opened);
     return agrees;
 }
 
@@ -194,11 +416,13 @@ MovedFilesCheck::Holds MovedFilesCheck::compare(const QByteArray &old_path, cons
 }
 
 MovedFilesCheck::Holds MovedFilesCheck::compare_at(int old_dir, const char *old_name, int new_dir,
-                                                   const char *new_name)
+                                                   const char *new_name, bool listed_file)
 {
     struct stat old_info;
     struct stat new_info;
-    if (!moved_lstat_at(old_dir, old_name, old_info) || !moved_lstat_at(new_dir, new_name, new_info))
+    MovedDescriptor fa(listed_file ? moved_open_listed_file(old_dir, old_name, old_info) : -1);
+    if ((fa.fd < 0 && !moved_lstat_at(old_dir, old_name, old_info))
+        || !moved_lstat_at(new_dir, new_name, new_info))
         return Holds::not_both;
     if (moved_one_entry(old_info, new_info))
         return moved_hard_links(old_info, new_info) ? Holds::hard_links : Holds::not_both;
@@ -209,18 +433,16 @@ MovedFilesCheck::Holds MovedFilesCheck::compare_at(int old_dir, const char *old_
     // Files of other sizes hold other bytes: nothing of them is read.
     if (!S_ISREG(old_info.st_mode) || !S_ISREG(new_info.st_mode) || old_info.st_size != new_info.st_size)
         return Holds::other;
-    const int fa = moved_open_for_reading(old_dir, old_name, old_info.st_size);
-    if (fa < 0)
+    if (fa.fd < 0)
+        fa.fd = moved_open_for_reading(old_dir, old_name, old_info.st_size);
+    else
+        moved_reading_through(fa.fd, old_info.st_size);
+    if (fa.fd < 0)
         return Holds::other;
-    const int fb = moved_open_for_reading(new_dir, new_name, new_info.st_size);
-    if (fb < 0) {
-        ::close(fa);
+    const MovedDescriptor fb(moved_open_for_reading(new_dir, new_name, new_info.st_size));
+    if (fb.fd < 0)
         return Holds::other;
-    }
-    const bool same = same_bytes(fa, fb, old_info.st_size);
-    ::close(fa);
-    ::close(fb);
-    return same ? Holds::same : Holds::other;
+    return same_bytes(fa.fd, fb.fd, old_info.st_size) ? Holds::same : Holds::other;
 }
 
 bool MovedFilesCheck::same_bytes(int fa, int fb, qint64 size)
@@ -285,8 +507,12 @@ bool finish_journalled_move(const QByteArray &from, const QByteArray &to, Opened
         return true;
     if (moved_one_entry(old_info, new_info))
         return !moved_hard_links(old_info, new_info);
-    if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode))
-        return moved_finish_tree_move(from, to, opened, check);
-    return moved_remove_moved_original({AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), from}, opened,
-                                       check);
+    if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode)) {
+        MovedTreeEnd removals(opened);
+        const bool agrees = moved_finish_tree_move(from, to, opened, check, removals);
+        removals.finish_folders();
+        return agrees;
+    }
+    return moved_remove_moved_original(
+        {AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), moved_folder_of(from)}, opened, check);
 }

@@ -27,8 +27,10 @@ public:
         hard_links, // both names are hard links of one file: no move leaves that
     };
     Holds compare(const QByteArray &old_path, const QByteArray &new_path);
-    // The same for names in folders open as descriptors (AT_FDCWD: whole paths).
-    Holds compare_at(int old_dir, const char *old_name, int new_dir, const char *new_name);
+    // The same for names in folders open as descriptors (AT_FDCWD: whole paths); listed_file: the
+    // old folder's listing names the old entry as a file.
+    Holds compare_at(int old_dir, const char *old_name, int new_dir, const char *new_name,
+                     bool listed_file = false);
     void file_checked();
 
 private:

@@ -210,6 +210,41 @@ private:
     QHash<QByteArray, Folder> folders;
 };
 
+// The folder text a row's file lies in as the row stores it, for rows whose whole path is that
+// text joined to their kind's folder: empty for others (a path on another removable volume, a
+// closing separator).
+QStringView stored_folder_of(const VIC2_ELEMENT &row)
+{
+    if (row.path_kind == path_kind_other_removable || row.file_path.endsWith(QLatin1Char('/')))
+        return {};
+    const qsizetype cut = row.file_path.lastIndexOf(QLatin1Char('/'));
+    return cut > 0 ? QStringView(row.file_path).left(cut) : QStringView();
+}
+
+// The last folder of rows that the journal cannot concern: the rows of one folder mostly follow
+// each other, and the next of them is passed by its stored text alone, without its whole path.
+// A folder whose text shows a name that is no text is never passed so (its rows are looked up one
+// by one anyway).
+struct PassedFolder
+{
+    bool passes(const VIC2_ELEMENT &row) const
+    {
+        const QStringView folder = stored_folder_of(row);
+        return !folder.isEmpty() && row.path_kind == kind && folder == text;
+    }
+    void note(const VIC2_ELEMENT &row)
+    {
+        const QString folder = stored_folder_of(row).toString();
+        if (folder.isEmpty() || path_shows_undecodable_name(folder))
+            return;
+        kind = row.path_kind;
+        text = folder;
+    }
+
+    int kind = -1;
+    QString text;
+};
+
 } // namespace
 
 int settle_journal_rows(const JournalRowChanges &changes)
@@ -224,15 +259,22 @@ int settle_journal_rows(const JournalRowChanges &changes)
     int changed = 0;
     for (int list = first_file_list; list <= last_file_list; ++list) {
         const int rows = row_count(list);
+        PassedFolder passed;
         for (int row = 0; row < rows; ++row) {
+            if (passed.passes(std::as_const(archive).lists[list].rows[row]))
+                continue;
             const QString path = full_file_path(archive, list, row);
             if (path.isEmpty())
                 continue;
             const QByteArray native = without_closing_slashes(native_path_of(path));
             const qsizetype cut = native.lastIndexOf('/');
-            if (native.isEmpty()
-                || (cut >= 0 && !places.may_name_in(QByteArray::fromRawData(native.constData(), cut)))
-                || entries.there(native))
+            if (native.isEmpty())
+                continue;
+            if (cut >= 0 && !places.may_name_in(QByteArray::fromRawData(native.constData(), cut))) {
+                passed.note(std::as_const(archive).lists[list].rows[row]);
+                continue;
+            }
+            if (entries.there(native))
                 continue;
             bool goes = false;
             const QByteArray to = places.new_place(native, goes);

@@ -58,14 +58,12 @@ QByteArray place_a_link_names(const QByteArray &link)
     return without_dot_parts(real + '/' + text);
 }
 
-// The real path of the folder: the part of it that is there as it really is, the rest appended as
-// it stands; empty when the folder is not absolute or cannot be read. A link whose target is not
-// there (a folder it leads to renamed) leads where its text names.
-QByteArray real_folder_with_rest(const QString &folder)
+// The real path of the folder (its native path without closing separators): the part of it that
+// is there as it really is, the rest appended as it stands; empty when the folder is not absolute
+// or cannot be read. A link whose target is not there (a folder it leads to renamed) leads where
+// its text names.
+QByteArray real_native_folder_with_rest(QByteArray native)
 {
-    QByteArray native = native_path_of(folder);
-    while (native.size() > 1 && native.endsWith('/'))
-        native.chop(1);
     QByteArray rest; // each part not there, with its separator before it
     int links_followed = 0;
     while (native.startsWith('/')) {
@@ -95,13 +93,42 @@ QByteArray real_folder_with_rest(const QString &folder)
     return QByteArray();
 }
 
+// The same for many folders, each folder's real path kept in known: a folder whose own name is
+// no link (or is not there) is where its parent really is, under its own name, so that the
+// folders beside it ask the disk of their own names alone. A link, or a name that cannot be asked,
+// is read whole.
+QByteArray real_native_folder_known(const QByteArray &native, QHash<QByteArray, QByteArray> &known)
+{
+    if (const auto found = known.constFind(native); found != known.constEnd())
+        return *found;
+    const qsizetype cut = native.lastIndexOf('/');
+    const QByteArray name = native.mid(cut + 1);
+    QByteArray real;
+    struct stat info;
+    if (cut < 0 || name.isEmpty() || name == "." || name == "..")
+        real = real_native_folder_with_rest(native);
+    else if (::lstat(native.constData(), &info) == 0 ? S_ISLNK(info.st_mode)
+                                                     : errno != ENOENT && errno != ENOTDIR)
+        real = real_native_folder_with_rest(native);
+    else if (const QByteArray parent
+             = real_native_folder_known(cut == 0 ? QByteArray("/") : native.left(cut), known);
+             !parent.isEmpty())
+        real = (parent == "/" ? QByteArray() : parent) + '/' + name;
+    known.insert(native, real);
+    return real;
+}
+
 // The folder text (ending with its separator) as the Album names it, or the text itself: the
-// folder itself is seen through, the last part of it too.
-QString folder_named_under(const QString &folder, const AlbumPlace &album)
+// folder itself is seen through, the last part of it too. Real folders already read are in known.
+QString folder_named_under(const QString &folder, const AlbumPlace &album,
+                           QHash<QByteArray, QByteArray> &known)
 {
     if (album.folder.isEmpty() || album.real.isEmpty() || !folder.startsWith(QLatin1Char('/')))
         return folder;
-    const QByteArray real = real_folder_with_rest(folder);
+    QByteArray native = native_path_of(folder);
+    while (native.size() > 1 && native.endsWith('/'))
+        native.chop(1);
+    const QByteArray real = native.startsWith('/') ? real_native_folder_known(native, known) : QByteArray();
     if (real.isEmpty())
         return folder;
     if (real == album.real)
@@ -241,7 +268,7 @@ QString AlbumNamedPaths::folder(const QString &folder)
     const QString text = as_folder_text(clean_path(folder));
     auto named = folders.constFind(text);
     if (named == folders.constEnd())
-        named = folders.insert(text, folder_named_under(text, place()));
+        named = folders.insert(text, folder_named_under(text, place(), real_folders));
     return *named;
 }
 
@@ -264,7 +291,7 @@ QString AlbumNamedPaths::of(const QString &path)
     const QString folder = folder_part_of(clean);
     auto named = folders.constFind(folder);
     if (named == folders.constEnd())
-        named = folders.insert(folder, folder_named_under(folder, place()));
+        named = folders.insert(folder, folder_named_under(folder, place(), real_folders));
     if (*named == folder)
         return path;
     return *named + name_part_of(clean) + (closing ? QStringLiteral("/") : QString());

@@ -78,4 +78,5 @@ private:
     AlbumPlace album;
     bool album_known = false;
     QHash<QString, QString> folders; // a folder's text (with its separator) -> as the Album names it
+    QHash<QByteArray, QByteArray> real_folders; // a native folder -> its real path (with the rest not there)
 };

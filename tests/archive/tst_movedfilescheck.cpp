@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <memory>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -16,6 +17,8 @@
 #include "fixturealbum.h"
 #include "model/currentarchive.h"
 #include "model/listnumbers.h"
+#include "otherfilesystem.h"
+#include "plainusertree.h"
 #include "storage/archivefiles.h"
 #include "storage/attachedfileindex.h"
 #include "storage/infofile.h"
@@ -150,6 +153,7 @@ private slots:
             {"a folder in the new place", small, QStringLiteral("folder"), Holds::other},
             {"nothing in the new place", small, QStringLiteral("none"), Holds::not_both},
             {"nothing in the old place", QStringLiteral("none"), small, Holds::not_both},
+            {"a hard link of the old file", small, QStringLiteral("hard link"), Holds::hard_links},
             {"one file named twice, through a link to its folder", small, QStringLiteral("folder link"),
              Holds::not_both},
         };
@@ -182,6 +186,8 @@ private slots:
             }
             if (parts[0] == QLatin1String("folder"))
                 return QDir().mkpath(path);
+            if (parts[0] == QLatin1String("hard link"))
+                return ::link(QFile::encodeName(first).constData(), QFile::encodeName(path).constData()) == 0;
             return true;
         };
         QVERIFY(make(old_entry, old_place(), QString()));
@@ -195,6 +201,12 @@ private slots:
                  holds == int(MovedFilesCheck::Holds::same));
         QCOMPARE(holds_other_content(QFile::encodeName(old_place()), QFile::encodeName(new_place())),
                  holds == int(MovedFilesCheck::Holds::other));
+        // An old file that its folder's listing names as a file (opened before it is asked) or as
+        // anything: the same answer.
+        for (const bool listed_file : {true, false})
+            QCOMPARE(int(check.compare_at(AT_FDCWD, QFile::encodeName(old_place()).constData(), AT_FDCWD,
+                                          QFile::encodeName(new_place()).constData(), listed_file)),
+                     holds);
     }
 
     // A settling of a killed move whose new place holds other bytes reads each side once: the old
@@ -246,6 +258,76 @@ private slots:
         QVERIFY(QFileInfo(to).isFile());
         // A new place holding something else is told, and nothing of the journal is done again.
         QCOMPARE(ui.messages.size(), old_stays ? 1 : 0);
+        QVERIFY(!QFileInfo::exists(file_journal_path()));
+    }
+
+    // A killed move of a folder tree whose old folders are read-only folders of the user's: the
+    // settling opens each such folder for the old files whose copies are whole, and they all go
+    // with their folders, a few files as many (which go while the next ones are compared, their
+    // folders a few at a time), the tree's own files among its folders.
+    void oldFilesInReadOnlyFoldersGo_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::newRow("a few files") << 5;
+        QTest::newRow("many files") << 300;
+    }
+    void oldFilesInReadOnlyFoldersGo()
+    {
+        QFETCH(int, files);
+        AlbumOptions options;
+        options.archive = true;
+        FixtureAlbum album(options);
+        QVERIFY(album.is_valid());
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/kelvara-moved-XXXXXX"));
+        const QString outside = elsewhere.isValid() && on_other_file_system(elsewhere.path())
+            ? elsewhere.path()
+            : album.base() + QStringLiteral("elsewhere");
+        QVERIFY(QDir().mkpath(outside));
+        const QString tree = outside + QStringLiteral("/TRIP");
+        const QString copy = album.album() + QStringLiteral("photos/TRIP");
+        QStringList old_files;
+        QStringList read_only;
+        for (int i = 0; i < files; ++i) {
+            const QString below = i % 25 == 0 ? QStringLiteral("/P%1.JPG").arg(i)
+                                              : QStringLiteral("/D%1/P%2.JPG").arg(i / 10).arg(i);
+            const QByteArray bytes = pattern(600 + i % 7, char('a' + i % 20));
+            QVERIFY(write_file(tree + below, bytes));
+            QVERIFY(write_file(copy + below, bytes));
+            old_files.append(tree + below);
+            const QString folder = QFileInfo(tree + below).path();
+            if (!read_only.contains(folder))
+                read_only.append(folder);
+        }
+        read_only.append(tree);
+        QVERIFY(set_mode(outside, 0755));
+        QVERIFY(set_mode(album.base(), 0755));
+        QVERIFY(give_tree_to_plain_user(album.base()));
+        QVERIFY(give_tree_to_plain_user(outside));
+        for (const QString &folder : std::as_const(read_only))
+            QVERIFY(set_mode(folder, 0555));
+        FileJournalBatch move;
+        move.move(tree, copy);
+        move.folder_modes(tree, true);
+        QVERIFY(write_file_journal(move));
+        FileJournalBatch part;
+        part.part(album.album() + QStringLiteral("photos/.~kelvara-0123456789abcdef.part"), copy);
+        QVERIFY(write_file_journal(part));
+        QVERIFY(give_tree_to_plain_user(album.library()));
+
+        const int result = run_as_plain_user([&] {
+            FakeUserInterface ui;
+            if (settle_file_journal(true) != JournalSettling::settled)
+                return 10;
+            return ui.messages.isEmpty() ? 0 : 11;
+        });
+        for (const QString &folder : std::as_const(read_only))
+            set_mode(folder, 0755); // whatever stayed goes with the temporary folders
+        QCOMPARE(result, 0);
+        for (const QString &old_file : std::as_const(old_files))
+            QVERIFY2(!QFileInfo::exists(old_file), qPrintable(old_file));
+        QVERIFY(!QFileInfo::exists(tree));
+        QVERIFY(QFileInfo(copy + QStringLiteral("/P0.JPG")).isFile());
+        QVERIFY(QFileInfo(copy + QStringLiteral("/D0/P1.JPG")).isFile());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
     }
 };
