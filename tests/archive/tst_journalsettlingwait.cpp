@@ -222,6 +222,45 @@ private slots:
         QVERIFY(percents.size() <= 101);
         QCOMPARE(ui.calls[next - 1], QStringLiteral("update:%1 / %1").arg(files));
     }
+
+    // Few files that take longer than a moment (large ones, a slow disk) show the window too, once
+    // the moment is over, with the files gone through by then, and it follows the rest; at the
+    // start as well. Files done within the moment show nothing.
+    void fewFilesShowTheWaitWindowOnceAMomentIsOver_data()
+    {
+        QTest::addColumn<bool>("at_start");
+        QTest::newRow("while the Album is open") << false;
+        QTest::newRow("at the start") << true;
+    }
+    void fewFilesShowTheWaitWindowOnceAMomentIsOver()
+    {
+        QFETCH(bool, at_start);
+        StartScreen ui;
+        wait_window_suppressed = at_start ? 1 : 0;
+        const QString show = QStringLiteral("show:") + t_zavershenie_prervannoj_raboty_s_fajlami;
+        {
+            JournalSettlingWait wait(4);
+            wait.file_done();
+            QVERIFY(!wait.shown());
+            QVERIFY(!ui.calls.contains(show));
+            QThread::msleep(JournalSettlingWait::moment_ms + 50);
+            wait.file_done();
+            QVERIFY(wait.shown());
+            QCOMPARE(ui.calls.count(show), 1);
+            QCOMPARE(ui.update_percents.last(), 50);
+            QCOMPARE(ui.calls.last(), QStringLiteral("update:2 / 4"));
+            wait.file_done();
+            wait.file_done();
+            QCOMPARE(ui.update_percents.last(), 100);
+            QCOMPARE(ui.calls.last(), QStringLiteral("update:4 / 4"));
+            wait.close();
+            QVERIFY(!wait.shown());
+        }
+        QCOMPARE(ui.calls.count(show), 1);
+        QCOMPARE(ui.open_waits(), 0);
+        QCOMPARE(ui.suppressed_at_show.last(), 0);
+        QCOMPARE(wait_window_suppressed, at_start ? 1 : 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestJournalSettlingWait)
