@@ -5,6 +5,14 @@
 //   bench_start [rows] [repetitions]      default: 100000 5
 //   bench_start --make-album FOLDER [rows]  only writes the Album into FOLDER, for the start
 //                                         from outside (bench/wholeprocess.py)
+//   bench_start --killed-move [rows] [repetitions]
+//
+// With --killed-move the Album's first 10,000 photo rows are connected files that a move of their
+// folder from another file system (/dev/shm) into the Album left behind, the program ended once the
+// copy had its name and before the first old file went: the start settles the move's journal
+// (compares each old file with its copy, removes the old files, makes the rows follow, writes the
+// information file) before the window is usable. The same Album without the journal is started in
+// turn with it, as the reference; each start finds the Album as the move left it.
 //
 // Each repetition is a fresh program over the same Album, built as main() builds it (the parts'
 // windows made right after the main window's first paint). Besides the time to the usable window
@@ -19,21 +27,26 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/program.h"
 #include "archive/archivefolders.h"
+#include "archive/filejournal.h"
 #include "imageviews/imageview.h"
 #include "model/accessors.h"
 #include "model/archivefolders.h"
@@ -42,6 +55,7 @@
 #include "model/listnumbers.h"
 #include "model/programconstants.h"
 #include "services/programstyle.h"
+#include "services/waitpleasewindow.h"
 #include "shell/heartbeat.h"
 #include "shell/homemosaic.h"
 #include "shell/mainwindow.h"
@@ -57,9 +71,42 @@ int person_of(int photo, int k)
     return int((qint64(photo) * 7 + qint64(k) * 131) % person_count);
 }
 
+// The connected files of a killed move, each a row's: how many, and their path below the folder
+// that holds them.
+constexpr int moved_files = 10000;
+constexpr int moved_file_bytes = 4096;
+
+QString moved_file_below(int i)
+{
+    return QStringLiteral("s%1/IMG_%2.JPG")
+        .arg(i / 100, 3, 10, QLatin1Char('0'))
+        .arg(i, 6, 10, QLatin1Char('0'));
+}
+
+// The moved files under folder (ending with '/'), each its own bytes; false when one could not
+// be written.
+bool make_moved_files(const QString &folder)
+{
+    QByteArray content(moved_file_bytes, '\0');
+    for (int i = 0; i < content.size(); ++i)
+        content[i] = char((i * 131 + 7) & 0xff);
+    for (int i = 0; i < moved_files; ++i) {
+        const QString path = folder + moved_file_below(i);
+        if (i % 100 == 0 && !QDir().mkpath(path.left(path.lastIndexOf(QLatin1Char('/')))))
+            return false;
+        QFile file(path);
+        content[0] = char(i & 0xff);
+        content[1] = char((i >> 8) & 0xff);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return false;
+    }
+    return true;
+}
+
 // The Album: the information file and one small photo per photo row, every small photo a hard
-// link to one picture, so that the files exist without filling the disk.
-bool make_album(const QString &root, int rows, QTextStream &out)
+// link to one picture, so that the files exist without filling the disk. With moved_from, the
+// first photo rows are connected to the moved files there (whole paths).
+bool make_album(const QString &root, int rows, QTextStream &out, const QString &moved_from = QString())
 {
     VIC2_BASE archive;
     reset_to_folder(archive, root);
@@ -74,6 +121,10 @@ bool make_album(const QString &root, int rows, QTextStream &out)
         VIC2_ELEMENT row;
         row.title = QStringLiteral("Выпускной вечер, фото %1").arg(i);
         row.file_path = QStringLiteral("Фото/%1/IMG_%2.JPG").arg(i / 1000).arg(i, 6, 10, QLatin1Char('0'));
+        if (!moved_from.isEmpty() && i < moved_files) {
+            row.file_path = moved_from + moved_file_below(i);
+            row.path_kind = path_kind_absolute;
+        }
         row.small_photo_name = QString::number(i + 1) + QStringLiteral(".SPH");
         row.row_kind = photo_list;
         row.main_photo = i;
@@ -144,6 +195,21 @@ private:
     const QElapsedTimer &clock_;
 };
 
+// Whether a wait window showed while it lived.
+class WaitShown : public QObject
+{
+public:
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<TFormWaitPlease *>(watched))
+            shown = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 struct StartFigures
 {
     double application_ms = 0; // the application object and the program's style
@@ -155,6 +221,7 @@ struct StartFigures
     qsizetype sources_at_usable = 0; // mosaic sources looked for by then
     double first_picture_ms = -1; // from the usable window to the mosaic's first picture
     double opaque_ms = -1; // from the usable window to the end of the fade-in
+    bool wait_shown = false; // a wait window showed before the window was usable
 };
 
 void wait_for(const std::function<bool()> &done, int limit_ms)
@@ -175,6 +242,8 @@ StartFigures start_once(int argc, char **argv, const QString &root)
     app.setApplicationName(QStringLiteral("Kelvara"));
     apply_program_style(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Kelvara"));
+    WaitShown wait;
+    app.installEventFilter(&wait);
     f.application_ms = clock.nsecsElapsed() / 1e6;
 
     std::unique_ptr<Program> program = build_program_for_start({QStringLiteral("kelvara"), root});
@@ -193,6 +262,8 @@ StartFigures start_once(int argc, char **argv, const QString &root)
     // The first paint and whatever the show queued: then the window answers a click at once.
     QCoreApplication::processEvents();
     f.usable_ms = clock.nsecsElapsed() / 1e6;
+    f.wait_shown = wait.shown;
+    app.removeEventFilter(&wait);
     f.painted_ms = first_paint.ms;
     window->removeEventFilter(&first_paint);
     if (window->mosaic)
@@ -218,6 +289,70 @@ StartFigures start_once(int argc, char **argv, const QString &root)
     clear_current_archive();
     return f;
 }
+
+// The Album as the killed move left it: its information file's and journal's bytes as written
+// then, the old files made again where the last start's settling removed them.
+struct KilledMove
+{
+    QString source; // the moved folder, on another file system, ending with '/'
+    QString info_file;
+    QByteArray info_bytes;
+    QString journal;
+    QByteArray journal_bytes;
+
+    bool put_back(bool with_journal) const
+    {
+        QFile info(info_file);
+        if (!info.open(QIODevice::WriteOnly) || info.write(info_bytes) != info_bytes.size())
+            return false;
+        info.close();
+        QFile::remove(journal);
+        if (with_journal) {
+            QFile file(journal);
+            if (!file.open(QIODevice::WriteOnly) || file.write(journal_bytes) != journal_bytes.size())
+                return false;
+        }
+        return QFileInfo::exists(source + moved_file_below(moved_files - 1)) || make_moved_files(source);
+    }
+};
+
+// The moved files in both places and the journal the move wrote before its first old file went
+// (the move and the read-only folders it may open, then the part it built the copy in), written
+// through the journal's own calls with the Album current for the while.
+bool make_killed_move(const QString &root, const QString &source, KilledMove &move, QTextStream &out)
+{
+    const QString target = root + QStringLiteral("Фото/Камера/");
+    if (!make_moved_files(source) || !make_moved_files(target)) {
+        out << "the moved files could not be written\n";
+        return false;
+    }
+    set_archive_folders({root, root + QStringLiteral("___Lib/")});
+    current_archive().root_dir = root;
+    current_archive().info_file_path = root + QStringLiteral("Zelvo.klv");
+    FileJournalBatch batch;
+    batch.move(source.chopped(1), target.chopped(1));
+    batch.folder_modes(QFileInfo(source.chopped(1)).path(), false);
+    batch.folder_modes(QFileInfo(target.chopped(1)).path(), false);
+    batch.folder_modes(source.chopped(1), true);
+    FileJournalBatch part;
+    part.part(root + QStringLiteral("Фото/.~kelvara-5e77140a9b0c2d31.part"), target.chopped(1));
+    const bool written = write_file_journal(batch) && write_file_journal(part);
+    move.source = source;
+    move.info_file = current_archive().info_file_path;
+    move.journal = file_journal_path();
+    set_archive_folders({});
+    clear_current_archive();
+    QFile info(move.info_file);
+    QFile journal(move.journal);
+    if (!written || !info.open(QIODevice::ReadOnly) || !journal.open(QIODevice::ReadOnly)) {
+        out << "the journal could not be written\n";
+        return false;
+    }
+    move.info_bytes = info.readAll();
+    move.journal_bytes = journal.readAll();
+    return true;
+}
+
 // The offscreen screen's notes (it sets no window opacity) would bury the figures.
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) { }
 
@@ -235,27 +370,97 @@ int main(int argc, char **argv)
         const QString album_root = QDir(folder).canonicalPath() + QLatin1Char('/');
         return make_album(album_root, argc > 3 ? std::max(1, atoi(argv[3])) : 100000, out) ? 0 : 1;
     }
-    const int rows = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
-    const int repetitions = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const bool killed = argc > 1 && qstrcmp(argv[1], "--killed-move") == 0;
+    const int first = killed ? 2 : 1;
+    const int rows = argc > first ? std::max(killed ? moved_files : 1, atoi(argv[first])) : 100000;
+    const int repetitions = argc > first + 1 ? std::max(1, atoi(argv[first + 1])) : 5;
 
     QTemporaryDir dir;
     const QString root = QDir(dir.path()).canonicalPath() + QLatin1Char('/');
+    std::unique_ptr<QTemporaryDir> elsewhere;
+    KilledMove move;
     std::vector<StartFigures> runs;
+    std::vector<StartFigures> plain_runs; // with --killed-move: the same Album without the journal
     {
         QCoreApplication maker(argc, argv);
         QTextStream out(stdout);
         out << "== start on " << rows << " photo rows (small photos present), " << person_count
             << " persons, " << qint64(rows) * references_per_photo << " mutual references; best of "
             << repetitions << "\n";
+        if (killed)
+            out << "   " << moved_files << " of the photos connected files of " << moved_file_bytes
+                << " bytes whose move from another file system was killed before the first old file "
+                   "went: the start settles its journal\n";
         out.flush();
-        if (!make_album(root, rows, out))
+        QString source;
+        if (killed) {
+            elsewhere = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench_start-XXXXXX"));
+            struct stat here;
+            struct stat there;
+            if (!elsewhere->isValid() || ::stat(QFile::encodeName(root).constData(), &here) != 0
+                || ::stat(QFile::encodeName(elsewhere->path()).constData(), &there) != 0
+                || here.st_dev == there.st_dev) {
+                out << "/dev/shm is not another file system than the temporary folder\n";
+                return 1;
+            }
+            source = QDir(elsewhere->path()).canonicalPath() + QStringLiteral("/Камера/");
+        }
+        if (!make_album(root, rows, out, source) || (killed && !make_killed_move(root, source, move, out)))
             return 1;
         out << "information file " << QFile(root + QStringLiteral("Zelvo.klv")).size() / 1024 << " KB\n";
     }
-    for (int r = 0; r < repetitions; ++r)
+    for (int r = 0; r < repetitions; ++r) {
+        if (!killed) {
+            runs.push_back(start_once(argc, argv, root));
+            continue;
+        }
+        // In turn: the reference, then the start that settles the journal.
+        if (!move.put_back(false))
+            return 1;
+        plain_runs.push_back(start_once(argc, argv, root));
+        if (!move.put_back(true))
+            return 1;
         runs.push_back(start_once(argc, argv, root));
+        if (QFileInfo::exists(move.journal) || QFileInfo::exists(move.source + moved_file_below(0))) {
+            std::printf("the start did not settle the killed move's journal\n");
+            return 1;
+        }
+    }
 
     QTextStream out(stdout);
+    if (killed) {
+        const auto usable = [](const std::vector<StartFigures> &starts) {
+            std::vector<double> ms;
+            for (const StartFigures &f : starts)
+                ms.push_back(f.usable_ms);
+            std::sort(ms.begin(), ms.end());
+            return ms;
+        };
+        const std::vector<double> settling = usable(runs);
+        const std::vector<double> plain = usable(plain_runs);
+        const bool all_shown
+            = std::all_of(runs.begin(), runs.end(), [](const StartFigures &f) { return f.wait_shown; });
+        for (std::size_t r = 0; r < runs.size(); ++r)
+            out << QStringLiteral(
+                       "usable main window %1 ms settling the journal (first tick %2, wait window %3); "
+                       "%4 ms without it (wait window %5)\n")
+                       .arg(runs[r].usable_ms, 0, 'f', 1)
+                       .arg(runs[r].first_tick_ms, 0, 'f', 1)
+                       .arg(runs[r].wait_shown ? QStringLiteral("shown") : QStringLiteral("not shown"))
+                       .arg(plain_runs[r].usable_ms, 0, 'f', 1)
+                       .arg(plain_runs[r].wait_shown ? QStringLiteral("shown") : QStringLiteral("not shown"));
+        out << QStringLiteral(
+                   "usable main window settling the journal: min %1, median %2, max %3 ms (wait window "
+                   "%4); without the journal: min %5, median %6, max %7 ms\n")
+                   .arg(settling.front(), 0, 'f', 1)
+                   .arg(settling[settling.size() / 2], 0, 'f', 1)
+                   .arg(settling.back(), 0, 'f', 1)
+                   .arg(all_shown ? QStringLiteral("shown at each") : QStringLiteral("NOT shown at each"))
+                   .arg(plain.front(), 0, 'f', 1)
+                   .arg(plain[plain.size() / 2], 0, 'f', 1)
+                   .arg(plain.back(), 0, 'f', 1);
+        return 0;
+    }
     const auto best
         = std::min_element(runs.begin(), runs.end(), [](const StartFigures &a, const StartFigures &b) {
               return a.usable_ms < b.usable_ms;
