@@ -399,6 +399,7 @@ void WorkAreaKeeper::place_framed(QWidget *window)
         return;
     watched->placed = true;
     watched->asked = window->geometry();
+    watched->frame = watched->handle->frameMargins();
     // An answer may take the window back without telling it by a move of its own system window (the
     // window manager's answers to earlier requests that Qt folds together): looked at again later.
     for (const int later_ms : {answers_time_ms, 4 * answers_time_ms})
@@ -433,14 +434,17 @@ void WorkAreaKeeper::place_again(QWidget *window)
         ++again->placings;
         again->earlier_places.push_back(superseded);
         again->asked = window->geometry();
+        again->frame = again->handle->frameMargins();
     }
 }
 
 // A move or resize from the system after the framed window was placed: the window manager's
-// answer to one of the program's requests, or a place the user or the window manager chose.
+// answer to one of the program's requests, or a place the user or the window manager chose. The
+// answers are over once the window has the keeper's placing and the frame that placing counted with;
+// a frame read before the window manager had finished it is read anew after each of its moves.
 void WorkAreaKeeper::answered(Watched &watched)
 {
-    if (watched.handle->geometry() == watched.asked) {
+    if (watched.handle->geometry() == watched.asked && watched.handle->frameMargins() == watched.frame) {
         stop_watching(watched.window);
         return;
     }

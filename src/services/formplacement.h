@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -48,9 +49,15 @@ bool keep_frame_in_work_area(QWidget *window);
 // out, and those answers may reach the program only after the keeper has placed the framed window.
 // So the keeper watches the answers till one gives the window its placing: once they have stopped
 // with the window at a place it had before that placing, it is kept in again (a few times at most),
-// and it looks so twice more a while after the placing; at any other place the window stays. A size
-// or place the user or the program gives a shown window otherwise stays as given, a drag of the
-// user's included; pop-up menus and hints place themselves.
+// and it looks so twice more a while after the placing; at any other place the window stays.
+// The frame read while the window manager still builds it may be wrong though not less than nothing:
+// a window manager that puts the window into its frame at the frame's corner first and moves it to
+// its place inside the frame only afterwards shows the frame's whole room at the right and the
+// bottom till then, and a placing by that frame puts the window's own corner, not its title bar's,
+// at the area's top. So the answers end only with the window at its placing by the frame the window
+// then has; an answer that finds the frame other than the placing counted with is kept in again.
+// A size or place the user or the program gives a shown window otherwise stays as given, a drag of
+// the user's included; pop-up menus and hints place themselves.
 class WorkAreaKeeper final : public QObject
 {
 public:
@@ -69,6 +76,7 @@ private:
         bool framed = false; // the window manager's frame is known around it
         bool placed = false; // kept in since it was framed: later moves are the window manager's answers
         QRect asked; // the keeper's last placing of the framed window
+        QMargins frame; // the frame that placing counted with
         std::vector<QPoint> earlier_places; // where the window was before that placing
         int placings = 0;
         int late_answers = 0;

@@ -10,7 +10,7 @@
 // An X server of its own (Xvfb) of the given size with a window manager (openbox) that keeps
 // top_margin pixels of the screen's top for a panel (none at 0), with the openbox settings given in
 // more (as its rc.xml writes them). start() is false where Xvfb or openbox is not installed or does
-// not start; reason then says which.
+// not start; reason then says which. start_server() starts the X server alone.
 class DisplayWithWindowManager
 {
 public:
@@ -24,12 +24,8 @@ public:
 
     bool start()
     {
-        for (const char *program : {"Xvfb", "openbox"}) {
-            if (QStandardPaths::findExecutable(QLatin1String(program)).isEmpty()) {
-                reason = QStringLiteral("%1 is not installed").arg(QLatin1String(program));
-                return false;
-            }
-        }
+        if (!installed("Xvfb") || !installed("openbox"))
+            return false;
         reason = QStringLiteral("Xvfb and openbox could not be started");
         if (!config.isValid())
             return false;
@@ -46,6 +42,26 @@ public:
                      .arg(more)
                      .toUtf8());
         rc.close();
+        if (!start_server())
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        manager.setProcessEnvironment(environment);
+        manager.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc.fileName()});
+        if (!manager.waitForStarted()) {
+            reason = QStringLiteral("openbox could not be started");
+            return false;
+        }
+        return true;
+    }
+
+    // The X server alone, for a test that is the window manager itself.
+    bool start_server()
+    {
+        if (!installed("Xvfb"))
+            return false;
+        reason = QStringLiteral("Xvfb could not be started");
         // The server names the free display it took on its standard output.
         server.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -59,13 +75,6 @@ public:
         if (!number.contains('\n'))
             return false;
         display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
-        manager.setProcessEnvironment(environment);
-        manager.start(QStringLiteral("openbox"), {QStringLiteral("--config-file"), rc.fileName()});
-        if (!manager.waitForStarted())
-            return false;
         reason.clear();
         return true;
     }
@@ -84,6 +93,14 @@ public:
     QString reason; // why start() failed
 
 private:
+    bool installed(const char *program)
+    {
+        if (!QStandardPaths::findExecutable(QLatin1String(program)).isEmpty())
+            return true;
+        reason = QStringLiteral("%1 is not installed").arg(QLatin1String(program));
+        return false;
+    }
+
     const int width;
     const int height;
     const int top_margin;
