@@ -175,10 +175,20 @@ bool journal_file_deletions(const QStringList &paths)
     if (!file_journal_clear_for_change())
         return false;
     FileJournalBatch batch;
+    batch.reserve(paths.size());
     QSet<QString> folders;
+    // The files of one folder follow one another: the folder is looked at for the first of them.
+    QStringView last_folder;
+    bool any_folder = false;
     for (const QString &path : paths) {
         batch.deletion(path);
-        const QString folder = folder_part_of(clean_path(path));
+        const QStringView folder_text = QStringView(path).left(path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (any_folder && folder_text == last_folder)
+            continue;
+        any_folder = true;
+        last_folder = folder_text;
+        // As folder_part_of(clean_path(path)): cleaning keeps the last '/' and what follows it.
+        const QString folder = clean_path(folder_text.toString());
         if (!folders.contains(folder)) {
             folders.insert(folder);
             batch.folder_modes(folder, false);
@@ -203,10 +213,13 @@ bool write_file_journal(const FileJournalBatch &batch)
     QFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Append);
     // A new journal names its Album first; each batch closes with the proof that it is whole.
-    QByteArray text = written && file.size() == 0 ? journal_head_line(JournalAlbum::of_current_archive().real)
-                                                  : QByteArray();
-    text += journal_batch_text(batch.entries());
-    written = written && file.write(text) == text.size() && file.flush();
+    // Written one after the other, not joined: a batch of many files is long.
+    const QByteArray head = written && file.size() == 0
+        ? journal_head_line(JournalAlbum::of_current_archive().real)
+        : QByteArray();
+    const QByteArray text = journal_batch_text(batch.entries());
+    written = written && (head.isEmpty() || file.write(head) == head.size())
+        && file.write(text) == text.size() && file.flush();
     // On the disk before any of the batch is done: a power cut too finds it.
     if (written && ::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         written = false;

@@ -41,6 +41,8 @@ public:
     // open: each one of the user's lacking some of its owner's rights, with the mode it has now.
     void folder_modes(const QString &folder, bool below);
 
+    // Room for that many lines, for a batch of many files.
+    void reserve(qsizetype count) { lines.reserve(count); }
     bool is_empty() const { return lines.isEmpty(); }
     const QList<QByteArray> &entries() const { return lines; }
 

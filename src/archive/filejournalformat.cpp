@@ -17,6 +17,30 @@ const QByteArray volume_word("volume");
 const QByteArray system_word("system");
 const QByteArray no_birth("-");
 
+// A line's word and fields joined by tabs, made in one piece: a batch of many files makes a line
+// for each.
+QByteArray tab_joined(const QByteArray &word, const QByteArray &first)
+{
+    QByteArray line;
+    line.reserve(word.size() + first.size() + 1);
+    line += word;
+    line += '\t';
+    line += first;
+    return line;
+}
+
+QByteArray tab_joined(const QByteArray &word, const QByteArray &first, const QByteArray &second)
+{
+    QByteArray line;
+    line.reserve(word.size() + first.size() + second.size() + 2);
+    line += word;
+    line += '\t';
+    line += first;
+    line += '\t';
+    line += second;
+    return line;
+}
+
 QByteArray checksum_of(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -237,11 +261,11 @@ QByteArray journal_line_text(const JournalLine &line)
     const QByteArray first = journal_path_field(line.first);
     switch (line.kind) {
     case JournalLineKind::move:
-        return move_word + '\t' + first + '\t' + journal_path_field(line.second);
+        return tab_joined(move_word, first, journal_path_field(line.second));
     case JournalLineKind::gone:
-        return gone_word + '\t' + first;
+        return tab_joined(gone_word, first);
     case JournalLineKind::part:
-        return part_word + '\t' + first + '\t' + journal_path_field(line.second);
+        return tab_joined(part_word, first, journal_path_field(line.second));
     case JournalLineKind::mode:
         if (line.folder)
             return mode_word + '\t' + first + '\t' + QByteArray::number(uint(line.mode), 8) + '\t'

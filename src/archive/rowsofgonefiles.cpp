@@ -1,23 +1,38 @@
 #include "archive/rowsofgonefiles.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
 
 #include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 #include "archive/archiverows.h"
 #include "model/currentarchive.h"
 #include "storage/archivepaths.h"
 
-std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows)
+namespace {
+
+// Whether nothing has the path's name: no file, no folder, no link (a link to nothing is there).
+bool no_entry_at(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) != 0;
+}
+
+} // namespace
+
+std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows,
+                                                           const std::vector<QString> &taken)
 {
     LIST_BOX gone;
     for (int i = 0; i < rows.count(); ++i) {
-        const QFileInfo file(row_file_path(rows.list_at(i), rows.item_at(i)));
-        if (!file.exists() && !file.isSymLink())
+        const QString path = row_file_path(rows.list_at(i), rows.item_at(i));
+        const bool taken_away = std::size_t(i) < taken.size() && !taken[std::size_t(i)].isEmpty()
+            && taken[std::size_t(i)] == path;
+        if (taken_away || no_entry_at(path))
             gone.add(rows.list_at(i), rows.item_at(i));
     }
     return delete_rows_together(gone);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -10,8 +12,12 @@
 
 // Deletes the rows of the set whose files no longer exist (a link counts as there). The (list,
 // row) pairs deleted, in the order they went: list by list, the highest row of a list first, as
-// delete_rows_together.
-std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows);
+// delete_rows_together. taken names, for each row of the set (by its place), the path the
+// deletion took away itself for it (unlinked, or moved into the trash), empty where it took none: a
+// row whose path is that path, as the row names it, is gone without a second look at the disk;
+// every other row's file is looked for.
+std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows,
+                                                           const std::vector<QString> &taken = {});
 
 // Deletes every row of the set (a row named twice goes once), each list's rows in one pass over
 // the archive (delete_rows) instead of one pass for every row: the records end as deleting them

@@ -77,6 +77,12 @@ void FileServiceWindowHost::remove_files_from_lists(const std::vector<QString> &
     window.remove_files_from_lists(paths);
 }
 
+void FileServiceWindowHost::forget_deleted_files(const std::vector<std::pair<int, int>> &deleted,
+                                                 const std::vector<QString> &gone)
+{
+    window.forget_deleted_files(deleted, gone);
+}
+
 void FileServiceWindowHost::set_current_entry_text(const QString &text)
 {
     window.file_strip->set_current_entry_text(text);

@@ -400,22 +400,53 @@ void TForm_SE_files::renumber_file_lists_after_deletes(const std::vector<std::pa
 {
     if (deleted.empty())
         return;
+    renumber_lists_and_strips(deleted);
+    refresh_strip_lines();
+}
+
+void TForm_SE_files::forget_deleted_files(const std::vector<std::pair<int, int>> &deleted,
+                                          const std::vector<QString> &gone)
+{
+    const PathKeyCounts keys(gone);
+    if (!deleted.empty())
+        renumber_lists_and_strips(deleted);
+    // The strips give up the files that went before their lines are refreshed from the shown list
+    // as it is before the files leave it: the lines that stay read as when every line was
+    // refreshed first, and no line that goes is made.
+    file_strip->remove_file_entries(keys);
+    copy_page->target_strip->remove_file_entries(keys);
+    if (!deleted.empty())
+        refresh_strip_lines();
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+        sef_remove_paths(file_lists[size_t(kept)], keys);
+}
+
+void TForm_SE_files::renumber_lists_and_strips(const std::vector<std::pair<int, int>> &deleted)
+{
     for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
         sef_renumber_after_rows_delete(file_lists[size_t(kept)], deleted);
     file_strip->on_items_deleted(deleted);
     copy_page->target_strip->on_items_deleted(deleted);
+}
+
+void TForm_SE_files::refresh_strip_lines()
+{
+    if (file_strip->count() == 0)
+        return;
     // Each line as refresh_strip_line makes it, the shown files' keys read once.
     const SEF &shown = file_lists[sef_filtered_list];
     QHash<QString, int> shown_at;
     for (int i = int(shown.paths.size()) - 1; i >= 0; --i)
         shown_at.insert(normalize_path(shown.paths[size_t(i)]), i);
+    QString key;
     for (int i = 0; i < file_strip->count(); ++i) {
         int list = 0;
         int row = 0;
         QString path;
         if (file_strip->entry_at(i, list, row, path) == 0)
             continue;
-        if (const auto entry = shown_at.constFind(normalize_path(path)); entry != shown_at.cend())
+        normalize_path_into(path, key);
+        if (const auto entry = shown_at.constFind(key); entry != shown_at.cend())
             file_strip->set_line_text(i, sef_display_text(shown, *entry, true));
     }
 }
@@ -430,10 +461,12 @@ void TForm_SE_files::remove_file_from_lists(const QString &path)
 
 void TForm_SE_files::remove_files_from_lists(const std::vector<QString> &paths)
 {
+    // The paths' keys are made once for all the lists and strips.
+    const PathKeyCounts keys(paths);
     for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
-        sef_remove_paths(file_lists[size_t(kept)], paths);
-    file_strip->remove_file_entries(paths);
-    copy_page->target_strip->remove_file_entries(paths);
+        sef_remove_paths(file_lists[size_t(kept)], keys);
+    file_strip->remove_file_entries(keys);
+    copy_page->target_strip->remove_file_entries(keys);
 }
 
 void TForm_SE_files::refresh_strip_entry(const QString &path, int list, int row)

@@ -59,6 +59,8 @@ public:
     void renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted) override;
     void remove_file_from_lists(const QString &path) override;
     void remove_files_from_lists(const std::vector<QString> &paths) override;
+    void forget_deleted_files(const std::vector<std::pair<int, int>> &deleted,
+                              const std::vector<QString> &gone) override;
     void set_current_entry_text(const QString &text) override;
     void update_file_buttons() override;
     void refresh_strip_entry(const QString &path, int list, int row) override;

@@ -292,6 +292,9 @@ public:
     void renumber_file_lists_after_deletes(const std::vector<std::pair<int, int>> &deleted);
     void remove_file_from_lists(const QString &path);
     void remove_files_from_lists(const std::vector<QString> &paths); // in one pass over each list
+    // Both for rows deleted with their files, the lines that go not refreshed first.
+    void forget_deleted_files(const std::vector<std::pair<int, int>> &deleted,
+                              const std::vector<QString> &gone);
     void refresh_strip_entry(const QString &path, int list, int row);
     void reselect_in_strip(int mode, int index);
     void refresh_strip_line(int index); // the entry's line from the shown file list
@@ -386,6 +389,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The file lists and the strips renumber for the deleted rows; then every strip line's text
+    // from the shown file list.
+    void renumber_lists_and_strips(const std::vector<std::pair<int, int>> &deleted);
+    void refresh_strip_lines();
     void build_top_bar();
     void build_shared_panels();
     void connect_controls();

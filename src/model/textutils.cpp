@@ -294,6 +294,22 @@ void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key
     key.truncate(n);
 }
 
+PathKeyCounts::PathKeyCounts(const std::vector<QString> &paths)
+{
+    places.reserve(qsizetype(paths.size()));
+    for (const QString &path : paths) {
+        const QString key = normalize_path(path);
+        auto slot = places.find(key);
+        if (slot == places.end()) {
+            slot = places.insert(key, int(counts.size()));
+            counts.push_back(0);
+        }
+        ++counts[std::size_t(*slot)];
+        if (path.isEmpty())
+            empty_slot = *slot;
+    }
+}
+
 bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key)
 {
     // Read from the end, where paths of one folder differ. A run of separators counts once, also

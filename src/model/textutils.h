@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -51,6 +52,16 @@ void normalize_path_into(QStringView path, QString &key);
 void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key);
 // Whether normalize_path of the pieces joined one after another is key, read without making it.
 bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key);
+// The files that leave several lists at once, keyed once for all of them: each path's key, and
+// how many entries of that key a list gives up (a path named twice takes two).
+struct PathKeyCounts
+{
+    explicit PathKeyCounts(const std::vector<QString> &paths);
+    // The place of each key in counts.
+    QHash<QString, int> places;
+    std::vector<int> counts;
+    int empty_slot = -1; // the place of the empty path's key, -1 when no path was empty
+};
 QString collapse_doubled_char(const QString &text, QChar c);
 QString folder_path_normalized(const QString &path, bool folder_only);
 QString path_normalized_with_separator(const QString &path);

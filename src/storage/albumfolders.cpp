@@ -84,14 +84,33 @@ int path_is_inside_standard_folder(const QString &path)
 
 bool StandardFolderCheck::holds(const QString &path)
 {
-    if (starts_with_folder(normalize_path(path + folder_slash), archive_folder_keys().standard))
-        return true;
+    const QString &standard_key = archive_folder_keys().standard;
+    const qsizetype name_start = path.lastIndexOf(folder_slash) + 1;
+    const qsizetype name_size = path.size() - name_start;
+    if (name_size == 0) {
+        if (starts_with_folder(normalize_path(path + folder_slash), standard_key))
+            return true;
+    } else {
+        const QStringView folder_text = QStringView(path).left(name_start);
+        if (!has_last_folder || folder_text != last_folder) {
+            last_folder = folder_text.toString();
+            last_folder_key = normalize_path(last_folder);
+            has_last_folder = true;
+        }
+        // The key of the path with '/' after it is the folder's key, the name and '/': it starts
+        // with the standard folder's key (which ends with '/') where the folder's key does, or
+        // where it is that key.
+        if (starts_with_folder(last_folder_key, standard_key)
+            || (last_folder_key.size() + name_size + 1 == standard_key.size()
+                && starts_with_folder(normalize_path(path + folder_slash), standard_key)))
+            return true;
+    }
     if (!standard)
         standard = existing_standard_folder();
     if (standard->isEmpty())
         return false;
     // Where a file really lies is where its folder does.
-    const QString folder = folder_part_of(path);
+    const QString folder = name_size == 0 ? folder_part_of(path) : last_folder;
     auto found = folders.constFind(folder);
     if (found == folders.cend())
         found = folders.insert(folder, real_folder_of_file_lies_in(path, *standard));

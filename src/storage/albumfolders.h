@@ -38,6 +38,11 @@ public:
 private:
     std::optional<QString> standard; // as spelt on disk, "" when there is none
     QHash<QString, bool> folders; // whether a folder's files are standard pictures by where it lies
+    // The folder of the path asked about last, as the path spells it, and its key: the files of
+    // one folder come one after another.
+    QString last_folder;
+    QString last_folder_key;
+    bool has_last_folder = false;
 };
 bool file_is_in_archive_folder(const QString &folder); // the folder is the Album folder itself
 QString default_work_folder();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,11 +128,17 @@ FileDeletionRun::FolderNames &FileDeletionRun::names_of(const QString &folder)
     if (names == folders.end()) {
         FolderNames read;
         const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
-        for (const FolderEntryName &entry : folder_entry_names(listed)) {
-            read.companion_names = read.companion_names || companion_name(entry.name);
-            read.all.insert(entry.name);
+        const std::vector<FolderEntryName> entries = folder_entry_names(listed, false);
+        read.companion_names = std::any_of(entries.begin(), entries.end(), [](const FolderEntryName &entry) {
+            return companion_name(entry.name);
+        });
+        // A folder without companions is asked nothing by name.
+        if (read.companion_names) {
+            read.all.reserve(qsizetype(entries.size()));
+            for (const FolderEntryName &entry : entries)
+                read.all.insert(entry.name);
         }
-        names = folders.insert(folder, read);
+        names = folders.insert(folder, std::move(read));
     }
     return *names;
 }
@@ -166,7 +173,7 @@ QString FileDeletionRun::companion_of(const QString &path)
 void FileDeletionRun::gone(const QString &path)
 {
     const auto names = folders.find(folder_part_of(path));
-    if (names == folders.end())
+    if (names == folders.end() || !names->companion_names)
         return;
     const QString name = name_part_of(path);
     names->all.remove(name);

@@ -47,7 +47,7 @@ private:
     // A folder's names as the run knows them.
     struct FolderNames
     {
-        QSet<QString> all; // every name, as the listings show it
+        QSet<QString> all; // every name, as the listings show it; none where companion_names is not set
         bool companion_names = false; // some name ends in ".THM" in any case
         bool listed = false; // companions read: at the folder's first file without its exact companion
         // The files whose names end in ".THM" in any case, by the name before it, as

@@ -588,6 +588,11 @@ int rename_native_into_place(const QByteArray &from, const QByteArray &to)
     return rename_no_replace(from, to, S_ISDIR(info.st_mode));
 }
 
+int rename_native_into_place(const QByteArray &from, const QByteArray &to, bool folder)
+{
+    return rename_no_replace(from, to, folder);
+}
+
 bool same_contents(const QString &a, const QString &b)
 {
     QFile fa(a), fb(b);

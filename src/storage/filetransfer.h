@@ -70,6 +70,8 @@ TransferResult copy_file_over(const QString &source, const QString &target);
 // rename(2) of a file or a folder that fails with EEXIST rather than replace: 0 or the errno.
 int rename_into_place(const QString &from, const QString &to);
 int rename_native_into_place(const QByteArray &from, const QByteArray &to);
+// The same for a source the caller looked at already: folder says whether it is one.
+int rename_native_into_place(const QByteArray &from, const QByteArray &to, bool folder);
 
 // True when both files can be read and hold the same bytes.
 bool same_contents(const QString &a, const QString &b);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,14 +126,29 @@ QByteArray percent_encoded(const QByteArray &path)
     return encoded;
 }
 
+// The local time now, to the second, as a DeletionDate line writes it. A run of many files asks it
+// for every file: it is made again only once the second is another.
+QByteArray deletion_date_text()
+{
+    thread_local std::time_t made_at = -1;
+    thread_local QByteArray made;
+    const std::time_t now = std::time(nullptr);
+    if (now != made_at || made.isEmpty()) {
+        made = QDateTime::fromSecsSinceEpoch(qint64(now))
+                   .toString(QStringLiteral("yyyy-MM-ddThh:mm:ss"))
+                   .toLatin1();
+        made_at = now;
+    }
+    return made;
+}
+
 QByteArray info_text(const QByteArray &path, const QByteArray &top)
 {
     QByteArray shown = path;
     if (!top.isEmpty() && top != "/" && path.startsWith(top + '/'))
         shown = path.mid(top.size() + 1);
     return QByteArrayLiteral("[Trash Info]\nPath=") + percent_encoded(shown)
-        + QByteArrayLiteral("\nDeletionDate=")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1() + '\n';
+        + QByteArrayLiteral("\nDeletionDate=") + deletion_date_text() + '\n';
 }
 
 bool write_all(int fd, const QByteArray &bytes)
@@ -202,7 +218,7 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked, TrashPlac
                 error = EAGAIN; // a volume without hard links: the file goes at once
         }
         if (error == EAGAIN)
-            error = rename_native_into_place(file, trashed);
+            error = rename_native_into_place(file, trashed, S_ISDIR(info.st_mode));
         if (error == 0)
             return true;
         ::unlink(info_path.constData());

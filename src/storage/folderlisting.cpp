@@ -379,7 +379,7 @@ QStringList subfolder_names(const QString &folder)
     return names;
 }
 
-std::vector<FolderEntryName> folder_entry_names(const QString &folder)
+std::vector<FolderEntryName> folder_entry_names(const QString &folder, bool sorted)
 {
     std::vector<FolderEntryName> entries;
     const QByteArray native = native_path_of(as_folder_text(folder));
@@ -399,6 +399,8 @@ std::vector<FolderEntryName> folder_entry_names(const QString &folder)
         entries.push_back({QFile::decodeName(bytes), folder});
     }
     ::closedir(dir);
+    if (!sorted)
+        return entries;
     std::sort(entries.begin(), entries.end(), [](const FolderEntryName &a, const FolderEntryName &b) {
         const int c = a.name.compare(b.name, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a.name < b.name;

@@ -133,9 +133,10 @@ QStringList subfolder_names(const QString &folder);
 // Every entry of one folder, hidden ones too, by name without regard to case: its name as the
 // listings show it (a name that is no valid text too) and whether it is a folder (a link is not,
 // whatever it leads to). For the walks that must meet every entry of a tree, as a deletion does.
+// Unsorted, in the order the directory gives them, for a caller that only looks names up.
 struct FolderEntryName
 {
     QString name;
     bool folder = false;
 };
-std::vector<FolderEntryName> folder_entry_names(const QString &folder);
+std::vector<FolderEntryName> folder_entry_names(const QString &folder, bool sorted = true);

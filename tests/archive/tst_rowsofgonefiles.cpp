@@ -125,12 +125,14 @@ private slots:
     void initTestCase() { infofile_fixture::record_messages(); }
 
     // Marked rows over several lists, some twice, a few whose files stay (for a deletion: the
-    // file the trash refused, a link that is there though it leads nowhere).
+    // file the trash refused, a link that is there though it leads nowhere). A deletion that names
+    // the files it took away leaves the same rows as one that has each looked for.
     void theRowsGoTogetherAsOneByOne_data()
     {
         QTest::addColumn<bool>("files_deleted"); // a deletion of the files, else a disconnection
         QTest::addColumn<Marked>("marked");
         QTest::addColumn<Marked>("kept_files"); // of the marked, those whose files stay
+        QTest::addColumn<bool>("removed_named"); // the deletion names the files it took away
         const Marked scattered{{photo_list, 3}, {video_list, 2}, {photo_list, 8}, {photo_list, 0},
                                {text_list, 2},  {sound_list, 1}, {photo_list, 4}, {video_list, 1},
                                {photo_list, 9}, {photo_list, 3}};
@@ -140,20 +142,23 @@ private slots:
         for (const bool files : {true, false}) {
             const QString what = files ? QStringLiteral("deleted, ") : QStringLiteral("disconnected, ");
             QTest::newRow(qPrintable(what + QStringLiteral("scattered over the lists")))
-                << files << scattered << Marked();
+                << files << scattered << Marked() << false;
             QTest::newRow(qPrintable(what + QStringLiteral("every photo")))
-                << files << every_photo << Marked();
+                << files << every_photo << Marked() << false;
             QTest::newRow(qPrintable(what + QStringLiteral("one row")))
-                << files << Marked{{video_list, 3}} << Marked();
+                << files << Marked{{video_list, 3}} << Marked() << false;
         }
-        QTest::newRow("deleted, some files kept")
-            << true << scattered << Marked{{photo_list, 8}, {sound_list, 1}, {video_list, 1}};
+        const Marked some_kept{{photo_list, 8}, {sound_list, 1}, {video_list, 1}};
+        QTest::newRow("deleted, some files kept") << true << scattered << some_kept << false;
+        QTest::newRow("deleted and named, every photo") << true << every_photo << Marked() << true;
+        QTest::newRow("deleted and named, some files kept") << true << scattered << some_kept << true;
     }
     void theRowsGoTogetherAsOneByOne()
     {
         QFETCH(bool, files_deleted);
         QFETCH(Marked, marked);
         QFETCH(Marked, kept_files);
+        QFETCH(bool, removed_named);
         fixture::AlbumOptions options;
         options.archive = true;
         fixture::FixtureAlbum album(options);
@@ -163,8 +168,10 @@ private slots:
 
         LIST_BOX rows;
         Marked going;
+        std::vector<QString> taken; // of each marked row, the file the deletion took away, where it names it
         for (const auto &[list, row] : marked) {
             rows.add(list, row);
+            taken.emplace_back();
             const QString path = row_file_path(list, row);
             const bool kept = kept_files.contains({list, row});
             if (!kept)
@@ -172,6 +179,8 @@ private slots:
             if (!files_deleted || !QFile::exists(path))
                 continue;
             QVERIFY(QFile::remove(path));
+            if (removed_named && !kept)
+                taken.back() = path;
             // A file the trash refused stays; a link where it was counts as there.
             if (kept && list == video_list)
                 QCOMPARE(::symlink("nowhere", QFile::encodeName(path).constData()), 0);
@@ -189,7 +198,8 @@ private slots:
         }
 
         DeletionLog log(&current_archive());
-        const Pairs deleted = files_deleted ? delete_rows_of_gone_files(rows) : delete_rows_together(rows);
+        const Pairs deleted
+            = files_deleted ? delete_rows_of_gone_files(rows, taken) : delete_rows_together(rows);
 
         QCOMPARE(infofile_fixture::archive_differences(current_archive(), one_by_one), QStringList());
         QVERIFY(current_archive() == one_by_one);

@@ -519,7 +519,8 @@ private slots:
     }
 
     // A run looks for the standard pictures once: they stay, by their own folder and through a
-    // link to it, while the run's other files go.
+    // link to it, and so does their folder itself after a file beside it, while the run's other
+    // files go.
     void aDeletionRunLeavesTheStandardPictures()
     {
         QVERIFY(QDir().mkpath(dir + QStringLiteral("___Lib/_STD_")));
@@ -527,15 +528,18 @@ private slots:
         const auto no_library = qScopeGuard([] { use_library_folder(QString()); });
         QVERIFY(QDir().mkpath(dir + QStringLiteral("a")));
         QVERIFY(QFile::link(dir + QStringLiteral("___Lib/_STD_"), dir + QStringLiteral("std")));
-        for (const char *file : {"a/1.jpg", "___Lib/_STD_/000_blank.jpg", "a/2.jpg"})
+        for (const char *file : {"a/1.jpg", "___Lib/_STD_/000_blank.jpg", "a/2.jpg", "___Lib/3.jpg"})
             write_file(dir + QLatin1String(file), "picture");
         FileDeletionRun run;
         QVERIFY(run.delete_file(dir + QStringLiteral("a/1.jpg"), true));
         QVERIFY(!run.delete_file(dir + QStringLiteral("___Lib/_STD_/000_blank.jpg"), true));
         QVERIFY(!run.delete_file(dir + QStringLiteral("std/000_blank.jpg"), true));
         QVERIFY(run.delete_file(dir + QStringLiteral("a/2.jpg"), true));
+        QVERIFY(run.delete_file(dir + QStringLiteral("___Lib/3.jpg"), true));
+        QVERIFY(!run.delete_file(dir + QStringLiteral("___Lib/_STD_"), false));
         QVERIFY(QFileInfo::exists(dir + QStringLiteral("___Lib/_STD_/000_blank.jpg")));
-        QCOMPARE(trashed_names(data_home), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg")}));
+        QCOMPARE(trashed_names(data_home),
+                 (QStringList{QStringLiteral("1.jpg"), QStringLiteral("2.jpg"), QStringLiteral("3.jpg")}));
     }
 
     // A trash that cannot take the file refuses at once and keeps it; a name too long to carry the

@@ -65,6 +65,7 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
     }
 
     LIST_BOX rows;
+    std::vector<int> row_entries; // of each of rows, its marked entry
     QString lines;
     for (int i = 0; i < n; ++i) {
         const int list = marked.list_at(i);
@@ -78,6 +79,7 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         else if (rows.count() == titles_in_detach_question)
             lines += QStringLiteral("...\n");
         rows.add(list, row);
+        row_entries.push_back(i);
         paths[size_t(i)] = row_file_path(list, row);
     }
     if (rows.count() == 0 && !delete_files) {
@@ -122,25 +124,35 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
     int done = 0;
     // The entries of the files that went, taken out of the lists together at the end.
     std::vector<QString> leaving;
+    // Of each marked entry, whether the run took its file away (a file goes once).
+    std::vector<char> went;
     if (delete_files) {
+        went.assign(size_t(n), 0);
         // One run for the marked set: each folder's names are read once for the camera companions,
         // not once for every file.
         FileDeletionRun run;
-        QSet<QString> gone;
-        for (const QString &path : paths) {
+        for (int i = 0; i < n; ++i) {
+            const QString &path = paths[size_t(i)];
             if (run.delete_file(path, true)) {
-                gone.insert(path);
+                went[size_t(i)] = 1;
+                ++done;
                 continue;
             }
             show_message(t_ne_mogu_udalit_fajl + path);
             if (ask_yes_no(t_prekratit_udalenie))
                 break;
         }
-        // The free files that went leave the lists; the rows of the files that went follow.
-        for (int i = 0; i < n; ++i)
-            if (marked.list_at(i) <= 0 && gone.contains(paths[size_t(i)]))
-                leaving.push_back(paths[size_t(i)]);
-        done = int(gone.size());
+        // The free files that went leave the lists, also where another entry named the same file;
+        // the rows of the files that went follow.
+        if (rows.count() < n) {
+            QSet<QString> gone;
+            for (int i = 0; i < n; ++i)
+                if (went[size_t(i)])
+                    gone.insert(paths[size_t(i)]);
+            for (int i = 0; i < n; ++i)
+                if (marked.list_at(i) <= 0 && gone.contains(paths[size_t(i)]))
+                    leaving.push_back(paths[size_t(i)]);
+        }
     }
     if (rows.count() > 0) {
         mark_archive_changed();
@@ -149,8 +161,17 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         if (n > entries_without_wait_window)
             show_wait(t_otklyuchenie_istochnikov_ot_alboma);
         // Each list's rows leave in one pass over the archive, not one pass for every row.
-        const std::vector<std::pair<int, int>> deleted
-            = delete_files ? delete_rows_of_gone_files(rows) : delete_rows_together(rows);
+        std::vector<std::pair<int, int>> deleted;
+        if (delete_files) {
+            // The rows' files the run took away are gone without a second look.
+            std::vector<QString> taken(size_t(rows.count()));
+            for (int k = 0; k < rows.count(); ++k)
+                if (went[size_t(row_entries[size_t(k)])])
+                    taken[size_t(k)] = paths[size_t(row_entries[size_t(k)])];
+            deleted = delete_rows_of_gone_files(rows, taken);
+        } else {
+            deleted = delete_rows_together(rows);
+        }
         if (!delete_files)
             done = int(deleted.size());
         forget_deleted_rows(deleted);

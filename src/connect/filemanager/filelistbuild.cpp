@@ -93,7 +93,8 @@ int FileListTab::BuildFileList(int mode, bool force)
 
         std::vector<QString> paths;
         host.collect_folder_files(list_mode, paths);
-        if (!attached_index_valid)
+        // A folder with no files asks the index nothing: it is built at the next question.
+        if (!attached_index_valid && !paths.empty())
             build_attached_file_index();
         show_wait(t_sostavlenie_spiska_fajlov);
         sef_reserve(collected, int(paths.size()));
@@ -228,8 +229,9 @@ void FileListTab::RefreshRowTitles()
 int FileListTab::RemoveListEntries(const std::vector<QString> &paths)
 {
     LBIEMV &entries = host.main_list();
-    sef_remove_paths(collected, paths);
-    entries.remove_file_entries(paths);
+    const PathKeyCounts keys(paths);
+    sef_remove_paths(collected, keys);
+    entries.remove_file_entries(keys);
     state.entry_count = entries.count();
     host.update_file_manager_buttons();
     UpdateFilterButtons();

@@ -175,18 +175,25 @@ int sef_remove_path(SEF &list, const QString &path, bool from_strip)
 
 int sef_remove_paths(SEF &list, const std::vector<QString> &paths)
 {
-    // How many entries of each key go: each entry's key is read once, not once per path.
-    QHash<QString, int> left;
-    for (const QString &path : paths)
-        if (!path.isEmpty())
-            ++left[normalize_path(path)];
-    if (left.isEmpty())
+    return sef_remove_paths(list, PathKeyCounts(paths));
+}
+
+int sef_remove_paths(SEF &list, const PathKeyCounts &keys)
+{
+    // How many entries of each key go: each entry's key is read once, not once per path. An empty
+    // path takes nothing.
+    if (keys.counts.size() == (keys.empty_slot >= 0 ? 1 : 0))
         return 0;
+    std::vector<int> left = keys.counts;
+    if (keys.empty_slot >= 0)
+        left[std::size_t(keys.empty_slot)] = 0;
     std::size_t kept = 0;
+    QString key;
     for (std::size_t i = 0; i < list.paths.size(); ++i) {
-        const auto it = left.find(normalize_path(list.paths[i]));
-        if (it != left.end() && *it > 0) {
-            --*it;
+        normalize_path_into(list.paths[i], key);
+        const auto slot = keys.places.constFind(key);
+        if (slot != keys.places.cend() && left[std::size_t(*slot)] > 0) {
+            --left[std::size_t(*slot)];
             continue;
         }
         if (kept != i) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/textutils.h"
 #include "storage/attachedfileindex.h"
 
 class LBIEMV;
@@ -102,6 +103,8 @@ int sef_remove_path(SEF &list, const QString &path, bool from_strip);
 // sef_remove_path(list, path, false) for each path, in one pass: each path takes out the first
 // entry of its key still there. The number of entries removed.
 int sef_remove_paths(SEF &list, const std::vector<QString> &paths);
+// The same for paths keyed once for several lists.
+int sef_remove_paths(SEF &list, const PathKeyCounts &keys);
 
 // The file at path is now connected as (row_list, row), or no longer with row_list 0: its entry
 // takes the row and its name (the row's title, or the file's name). False when the path is not

@@ -53,6 +53,7 @@ bool ConnectPage::disconnect_marked_files(bool unmark_after, bool for_delete)
 bool ConnectPage::disconnect_files(const std::vector<FileServiceEntry> &marked, bool unmark_after, bool for_delete)
 {
     marked_paths.clear();
+    marked_paths.reserve(qsizetype(marked.size()));
     LIST_BOX rows;
     for (const FileServiceEntry &entry : marked) {
         marked_paths.append(entry.path);
@@ -88,11 +89,16 @@ void ConnectPage::SB_delete_selcted_filesClick()
     // The journal names each file before any goes, a connected one by its row's path: the program
     // ended at any moment leaves the next read to take the rows of the files that went.
     LIST_BOX rows;
+    std::vector<std::size_t> row_entries; // of each of rows, its marked file
     QStringList journalled;
-    for (const FileServiceEntry &entry : marked) {
+    journalled.reserve(qsizetype(marked.size()));
+    for (std::size_t e = 0; e < marked.size(); ++e) {
+        const FileServiceEntry &entry = marked[e];
         journalled.append(entry.list != 0 ? row_file_path(entry.list, entry.row) : entry.path);
-        if (entry.list != 0)
+        if (entry.list != 0) {
             rows.add(entry.list, entry.row);
+            row_entries.push_back(e);
+        }
     }
     if (!journal_file_deletions(journalled)) {
         set_message_box_picture(0);
@@ -102,9 +108,12 @@ void ConnectPage::SB_delete_selcted_filesClick()
     // not once for every file.
     FileDeletionRun run;
     std::vector<QString> gone;
-    for (const FileServiceEntry &entry : marked) {
+    std::vector<char> went(marked.size(), 0); // of each marked file, whether the run took it away
+    for (std::size_t e = 0; e < marked.size(); ++e) {
+        const FileServiceEntry &entry = marked[e];
         if (run.delete_file(entry.path, true)) {
             gone.push_back(entry.path);
+            went[e] = 1;
             continue;
         }
         close_wait();
@@ -114,9 +123,12 @@ void ConnectPage::SB_delete_selcted_filesClick()
     }
     // The rows of the files that went follow them, the highest row of a list first, so that the
     // lists' entries below stay right; then the files leave the lists.
-    const std::vector<std::pair<int, int>> deleted = delete_rows_of_gone_files(rows);
-    host.renumber_file_lists_after_deletes(deleted);
-    host.remove_files_from_lists(gone);
+    std::vector<QString> taken(std::size_t(rows.count()));
+    for (std::size_t k = 0; k < taken.size(); ++k)
+        if (went[row_entries[k]])
+            taken[k] = marked[row_entries[k]].path;
+    const std::vector<std::pair<int, int>> deleted = delete_rows_of_gone_files(rows, taken);
+    host.forget_deleted_files(deleted, gone);
     set_message_box_picture(0);
     close_wait();
     // The information file is written once the files are gone, then the journal goes.

@@ -49,6 +49,15 @@ public:
         for (const QString &path : paths)
             remove_file_from_lists(path);
     }
+    // Rows deleted with their files, in this order, and the files that went: the lists renumber,
+    // then the files leave them, as renumber_file_lists_after_deletes and then
+    // remove_files_from_lists leave them; a window refreshes only the strip's lines that stay.
+    virtual void forget_deleted_files(const std::vector<std::pair<int, int>> &deleted,
+                                      const std::vector<QString> &gone)
+    {
+        renumber_file_lists_after_deletes(deleted);
+        remove_files_from_lists(gone);
+    }
     // The current entry's line, after its row's title changed.
     virtual void set_current_entry_text(const QString &text) = 0;
     virtual void update_file_buttons() = 0;

@@ -14,6 +14,7 @@
 #include "imageviews/lbiemv/lbiemvpaths.h"
 #include "imageviews/lbiemv/stepwiserelease.h"
 #include "model/listbox.h"
+#include "model/textutils.h"
 
 class QFrame;
 class QLabel;
@@ -199,6 +200,8 @@ public:
     // remove_file_entry of each path in one pass: each path takes out the first entry of its
     // key still there. The entry count.
     int remove_file_entries(const std::vector<QString> &paths);
+    // The same for paths keyed once for several lists.
+    int remove_file_entries(const PathKeyCounts &keys);
     int remove_current_entry();
     int remove_current_deleted_item();
     int on_item_deleted(int list, int row, int delete_flag);
@@ -334,6 +337,8 @@ private:
     LbiemvLinePrefix line_prefix_of(int list) const;
     QString line_prefix(int list) const { return line_prefix_text(line_prefix_of(list)); }
     QString entry_title(int index) const;
+    // set_entry without making the caption again; false when there is no such entry.
+    bool set_entry_keeping_caption(int index, int list, int row, const QString &path);
     // The file of an archive row; empty for a row the archive does not have (an entry kept from
     // before rows were deleted), whose title, path and picture stay empty.
     bool row_exists(int list, int row) const;

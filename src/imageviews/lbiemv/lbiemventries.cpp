@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -296,8 +297,14 @@ int add_item_photos_to_lbiemv(int list, int row, int with_row, LBIEMV &widget)
 
 void LBIEMV::set_entry(int index, int list, int row, const QString &path)
 {
+    if (set_entry_keeping_caption(index, list, row, path))
+        refresh_caption();
+}
+
+bool LBIEMV::set_entry_keeping_caption(int index, int list, int row, const QString &path)
+{
     if (!is_created() || !valid(index))
-        return;
+        return false;
     if (!is_free(lists[index]) && is_free(list))
         ++free_count;
     else if (is_free(lists[index]) && !is_free(list))
@@ -330,7 +337,7 @@ void LBIEMV::set_entry(int index, int list, int row, const QString &path)
     set_line_text(index, line_prefix(list) + title);
     if (loaded[index])
         load_thumbnail(index);
-    refresh_caption();
+    return true;
 }
 
 void LBIEMV::set_entry_item(int index, int list, int row)
@@ -495,17 +502,25 @@ int LBIEMV::remove_file_entries(const std::vector<QString> &texts)
 {
     if (!is_created())
         return count();
-    QHash<QString, int> left;
-    for (const QString &path : texts)
-        ++left[path_key(path)];
+    return remove_file_entries(PathKeyCounts(texts));
+}
+
+int LBIEMV::remove_file_entries(const PathKeyCounts &keys)
+{
+    if (!is_created())
+        return count();
+    std::vector<int> left = keys.counts;
+    qint64 entries_left = std::accumulate(left.begin(), left.end(), qint64(0));
     std::vector<int> leaving;
-    for (int i = 0; i < int(paths.size()) && !left.isEmpty(); ++i) {
-        const auto it = left.find(path_key(paths[i]));
-        if (it == left.end())
+    QString key;
+    for (int i = 0; i < int(paths.size()) && entries_left > 0; ++i) {
+        normalize_path_into(paths[i], key);
+        const auto slot = keys.places.constFind(key);
+        if (slot == keys.places.cend() || left[std::size_t(*slot)] == 0)
             continue;
         leaving.push_back(i);
-        if (--*it == 0)
-            left.erase(it);
+        --left[std::size_t(*slot)];
+        --entries_left;
     }
     return delete_entries(std::move(leaving));
 }
@@ -568,15 +583,34 @@ void LBIEMV::on_items_deleted(const std::vector<std::pair<int, int>> &deleted)
         gone[list].push_back(row);
     for (std::vector<int> &list_rows : gone)
         std::sort(list_rows.begin(), list_rows.end());
-    for (int i = 0; i < int(lists.size()); ++i) {
+    // The deleted rows below the entry's row, and whether its row is one of them.
+    const auto deleted_below = [&](int i, bool &row_gone) {
+        row_gone = false;
         const auto list_rows = gone.constFind(lists[i]);
         if (list_rows == gone.cend())
-            continue;
+            return 0;
         const auto below = std::lower_bound(list_rows->begin(), list_rows->end(), rows[i]);
-        if (below != list_rows->end() && *below == rows[i])
+        row_gone = below != list_rows->end() && *below == rows[i];
+        return int(below - list_rows->begin());
+    };
+    // An entry of a deleted row keeps only its file. The caption is made once, where the last
+    // of those entries would make it after each of them.
+    int last_freed = -1;
+    for (int i = int(lists.size()) - 1; i >= 0 && last_freed < 0; --i) {
+        bool row_gone = false;
+        deleted_below(i, row_gone);
+        if (row_gone)
+            last_freed = i;
+    }
+    for (int i = 0; i < int(lists.size()); ++i) {
+        bool row_gone = false;
+        const int below = deleted_below(i, row_gone);
+        if (!row_gone)
+            rows[i] -= below;
+        else if (i == last_freed)
             set_entry_item(i, 0, rows[i]);
         else
-            rows[i] -= int(below - list_rows->begin());
+            set_entry_keeping_caption(i, 0, rows[i], paths[i]);
     }
 }
 

@@ -61,11 +61,15 @@ void SetReferencePanel::bind(const ReferencePanelControls &bound)
 
 int SetReferencePanel::ref_panel_add_target(int list, int row, bool clear_first)
 {
-    if (clear_first)
+    if (clear_first) {
         target_rows.clear();
+        target_set.clear();
+    }
     // A row marked twice is one target: it would otherwise never let a line be fully ticked.
-    if (list != free_entry_list)
-        target_rows.add_unique(list, row);
+    if (list != free_entry_list && !target_set.contains({list, row})) {
+        target_set.insert({list, row});
+        target_rows.add(list, row);
+    }
     return target_rows.count();
 }
 

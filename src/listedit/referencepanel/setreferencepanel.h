@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSet>
+
+#include <utility>
 #include <vector>
 
 #include "editing/referencepanel/referencepanel.h"
@@ -45,6 +48,7 @@ private:
     ShellWindows &windows;
     ReferencePanelControls controls;
     LIST_BOX target_rows;
+    QSet<std::pair<int, int>> target_set; // the rows of target_rows, to find one at once
     LIST_BOX shown_rows; // parallel to the lines of the check list
     // The rows some target refers to, with how many targets refer to each.
     LIST_BOX target_references;
