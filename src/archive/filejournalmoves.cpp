@@ -152,13 +152,29 @@ QByteArray moved_folder_of(const QByteArray &path)
     return path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
 }
 
-// An old folder gone through goes where it is empty, its parent opened for it where the parent's
-// rights refuse.
-void moved_remove_old_folder(const QByteArray &folder, OpenedFolders &opened)
+// 0 when the name in the folder open as dir is gone, also when it was gone already; else the
+// error of the removal.
+int moved_removal_error(int dir, const char *name)
 {
-    if (::rmdir(folder.constData()) != 0 && (errno == EACCES || errno == EPERM)
-        && opened.open_native(moved_folder_of(folder)))
-        ::rmdir(folder.constData());
+    return ::unlinkat(dir, name, 0) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+bool moved_refused_by_rights(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+// An old folder gone through goes where it is empty, its parent opened for it where the parent's
+// rights refuse. One that is not empty stays (what is in it was kept, or is no move's); one that
+// cannot go for another reason is kept, beside its new place.
+void moved_remove_old_folder(const QByteArray &folder, const QByteArray &new_place, OpenedFolders &opened,
+                             std::vector<OldEntryKept> &kept)
+{
+    int error = ::rmdir(folder.constData()) == 0 ? 0 : errno;
+    if (moved_refused_by_rights(error) && opened.open_native(moved_folder_of(folder)))
+        error = ::rmdir(folder.constData()) == 0 ? 0 : errno;
+    if (error != 0 && error != ENOTEMPTY && error != EEXIST && error != ENOENT)
+        kept.push_back({folder, new_place, error, true});
 }
 
 // The end of a folder tree's move: the old files whose copies were found whole are removed on a
@@ -166,12 +182,14 @@ void moved_remove_old_folder(const QByteArray &folder, OpenedFolders &opened)
 // much as the reads of a small file and its copy), and each old folder gone through goes once its
 // removals are over, a few folders at a time, the folders in a folder before it. The first few
 // files go at once, so that a move of a few files starts no thread. A removal that a folder's
-// rights refused is done again once the folder is opened for it.
+// rights refused is done again once the folder is opened for it; a file that cannot go even so, or
+// for any other reason, is kept.
 class MovedTreeEnd
 {
 public:
-    explicit MovedTreeEnd(OpenedFolders &opened)
+    MovedTreeEnd(OpenedFolders &opened, std::vector<OldEntryKept> &kept)
         : opened(opened)
+        , kept(kept)
     {
     }
     ~MovedTreeEnd()
@@ -192,8 +210,8 @@ public:
     void remove(int dir, const QByteArray &name)
     {
         if (!thread.joinable() && (removed_at_once-- > 0 || !start())) {
-            if (!removed_now(dir, name))
-                refused.emplace_back(dir, name);
+            if (const int error = moved_removal_error(dir, name.constData()))
+                unremoved.push_back({dir, name, error});
             return;
         }
         gathered.emplace_back(dir, name);
@@ -201,11 +219,11 @@ public:
             hand_over();
     }
 
-    // The old folder (listed as dir, its new place open as new_dir) is gone through: it is closed
-    // and goes once its removals are over.
-    void gone_through(const QByteArray &folder, DIR *dir, int new_dir)
+    // The old folder (listed as dir, its new place new_folder open as new_dir) is gone through: it
+    // is closed and goes once its removals are over.
+    void gone_through(const QByteArray &folder, DIR *dir, const QByteArray &new_folder, int new_dir)
     {
-        folders.push_back({folder, dir, new_dir});
+        folders.push_back({folder, new_folder, dir, new_dir});
         if (folders.size() >= folders_held)
             finish_folders();
     }
@@ -221,24 +239,30 @@ public:
         for (const GoneThrough &folder : folders) {
             const int old_dir = ::dirfd(folder.dir);
             // A read-only folder of the user's is opened for the files its rights kept (it may have
-            // been opened meanwhile, for a folder in it that went). The refusals in folders still
+            // been opened meanwhile, for a folder in it that went). The files of folders still
             // gone through wait for theirs.
             bool opened_for_them = false;
-            for (auto entry = refused.begin(); entry != refused.end();) {
-                if (entry->first != old_dir) {
+            for (auto entry = unremoved.begin(); entry != unremoved.end();) {
+                if (entry->dir != old_dir) {
                     ++entry;
                     continue;
                 }
-                if (!opened_for_them)
-                    opened.open_native(folder.path);
-                opened_for_them = true;
-                ::unlinkat(old_dir, entry->second.constData(), 0);
-                entry = refused.erase(entry);
+                int error = entry->error;
+                if (moved_refused_by_rights(error)) {
+                    if (!opened_for_them)
+                        opened.open_native(folder.path);
+                    opened_for_them = true;
+                    error = moved_removal_error(old_dir, entry->name.constData());
+                }
+                if (error != 0)
+                    kept.push_back(
+                        {folder.path + '/' + entry->name, folder.new_path + '/' + entry->name, error, false});
+                entry = unremoved.erase(entry);
             }
             if (folder.new_dir >= 0)
                 ::close(folder.new_dir);
             ::closedir(folder.dir);
-            moved_remove_old_folder(folder.path, opened);
+            moved_remove_old_folder(folder.path, folder.new_path, opened, kept);
         }
         folders.clear();
     }
@@ -247,15 +271,18 @@ private:
     struct GoneThrough
     {
         QByteArray path;
+        QByteArray new_path;
         DIR *dir;
         int new_dir;
     };
 
-    // False when the folder's rights refused it (other failures: nothing to do about them).
-    static bool removed_now(int dir, const QByteArray &name)
+    // A name in a folder open as dir whose removal failed, and why.
+    struct Unremoved
     {
-        return ::unlinkat(dir, name.constData(), 0) == 0 || (errno != EACCES && errno != EPERM);
-    }
+        int dir;
+        QByteArray name;
+        int error;
+    };
 
     // The names gathered go to the thread together: it is woken once for them.
     void hand_over()
@@ -289,7 +316,7 @@ private:
     {
         std::unique_lock<std::mutex> guard(lock);
         std::vector<std::pair<int, QByteArray>> taken;
-        std::vector<std::pair<int, QByteArray>> kept;
+        std::vector<Unremoved> failed;
         for (;;) {
             work_ready.wait(guard, [this] { return ending || !waiting.empty(); });
             if (waiting.empty())
@@ -297,13 +324,13 @@ private:
             taken.swap(waiting);
             guard.unlock();
             for (const auto &[dir, name] : taken)
-                if (!removed_now(dir, name))
-                    kept.emplace_back(dir, name);
+                if (const int error = moved_removal_error(dir, name.constData()))
+                    failed.push_back({dir, name, error});
             guard.lock();
-            refused.insert(refused.end(), kept.begin(), kept.end());
+            unremoved.insert(unremoved.end(), failed.begin(), failed.end());
             under_way -= int(taken.size());
             taken.clear();
-            kept.clear();
+            failed.clear();
             if (under_way == 0)
                 all_done.notify_all();
         }
@@ -313,6 +340,7 @@ private:
     // Folders kept open until their removals are waited for together.
     static constexpr std::size_t folders_held = 16;
     OpenedFolders &opened;
+    std::vector<OldEntryKept> &kept;
     int removed_at_once = 32;
     bool no_thread = false;
     std::vector<std::pair<int, QByteArray>> gathered; // not handed to the thread yet
@@ -324,7 +352,7 @@ private:
     std::vector<std::pair<int, QByteArray>> waiting;
     int under_way = 0; // handed to the thread and not done
     bool ending = false;
-    std::vector<std::pair<int, QByteArray>> refused; // (folder, name)
+    std::vector<Unremoved> unremoved; // handled once their folder is gone through
 };
 
 // One old file of a move and its new place, each a name in a folder open as a descriptor
@@ -340,10 +368,11 @@ struct MovedEntry
     bool listed_file = false;
 };
 
-// False when the new place holds something else than the old file. The old file goes at once,
-// or through removals (a name in its folder's listing).
+// False when the new place holds something else than the old file. The old file goes through
+// removals (a name in its folder's listing), or else at once: named by its whole path then, and
+// kept where it cannot go.
 bool moved_remove_moved_original(const MovedEntry &entry, OpenedFolders &opened, MovedFilesCheck &check,
-                                 MovedTreeEnd *removals = nullptr)
+                                 MovedTreeEnd *removals, std::vector<OldEntryKept> &kept)
 {
     const MovedFilesCheck::Holds holds
         = check.compare_at(entry.old_dir, entry.old_name, entry.new_dir, entry.new_name, entry.listed_file);
@@ -354,15 +383,16 @@ bool moved_remove_moved_original(const MovedEntry &entry, OpenedFolders &opened,
         removals->remove(entry.old_dir, QByteArray(entry.old_name));
         return true;
     }
-    if (::unlinkat(entry.old_dir, entry.old_name, 0) == 0 || (errno != EACCES && errno != EPERM))
-        return true;
-    if (opened.open_native(entry.old_folder))
-        ::unlinkat(entry.old_dir, entry.old_name, 0);
+    int error = moved_removal_error(entry.old_dir, entry.old_name);
+    if (moved_refused_by_rights(error) && opened.open_native(entry.old_folder))
+        error = moved_removal_error(entry.old_dir, entry.old_name);
+    if (error != 0)
+        kept.push_back({QByteArray(entry.old_name), QByteArray(entry.new_name), error, false});
     return true;
 }
 
 bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
-                            MovedFilesCheck &check, MovedTreeEnd &removals)
+                            MovedFilesCheck &check, MovedTreeEnd &removals, std::vector<OldEntryKept> &kept)
 {
     bool agrees = true;
     // The old folder is listed; in the new one names are only looked up, which its search right
@@ -385,21 +415,22 @@ bool moved_finish_tree_move(const QByteArray &from, const QByteArray &to, Opened
             if (!maybe_folder || !S_ISDIR(info.st_mode))
                 agrees = moved_remove_moved_original(
                              {old_dir, name.constData(), new_dir, name.constData(), from, type == DT_REG},
-                             opened, check, &removals)
+                             opened, check, &removals, kept)
                     && agrees;
             else if (moved_lstat_at(new_dir, name.constData(), there) && S_ISDIR(there.st_mode)
                      && !moved_one_entry(info, there))
-                agrees = moved_finish_tree_move(from + '/' + name, to + '/' + name, opened, check, removals)
+                agrees = moved_finish_tree_move(from + '/' + name, to + '/' + name, opened, check, removals,
+                                                kept)
                     && agrees;
             else if (moved_lstat_at(new_dir, name.constData(), there))
                 agrees = false;
         }
-        removals.gone_through(from, dir, new_dir);
+        removals.gone_through(from, dir, to, new_dir);
         return agrees;
     }
     if (listed >= 0)
         ::close(listed);
-    moved_remove_old_folder(from, opened);
+    moved_remove_old_folder(from, to, opened, kept);
     return agrees;
 }
 
@@ -499,7 +530,7 @@ qint64 journalled_move_files(const QByteArray &from, const QByteArray &to)
 }
 
 bool finish_journalled_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
-                            MovedFilesCheck &check)
+                            MovedFilesCheck &check, std::vector<OldEntryKept> &kept)
 {
     struct stat old_info;
     struct stat new_info;
@@ -508,11 +539,12 @@ bool finish_journalled_move(const QByteArray &from, const QByteArray &to, Opened
     if (moved_one_entry(old_info, new_info))
         return !moved_hard_links(old_info, new_info);
     if (S_ISDIR(old_info.st_mode) && S_ISDIR(new_info.st_mode)) {
-        MovedTreeEnd removals(opened);
-        const bool agrees = moved_finish_tree_move(from, to, opened, check, removals);
+        MovedTreeEnd removals(opened, kept);
+        const bool agrees = moved_finish_tree_move(from, to, opened, check, removals, kept);
         removals.finish_folders();
         return agrees;
     }
     return moved_remove_moved_original(
-        {AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), moved_folder_of(from)}, opened, check);
+        {AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), moved_folder_of(from)}, opened, check, nullptr,
+        kept);
 }

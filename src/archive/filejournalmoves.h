@@ -3,6 +3,9 @@
 #include <QByteArray>
 
 #include <memory>
+#include <vector>
+
+#include "storage/foldertransfer.h"
 
 class JournalSettlingWait;
 class OpenedFolders;
@@ -50,11 +53,13 @@ bool holds_other_content(const QByteArray &old_path, const QByteArray &new_path)
 
 // A move that reached its new place: a file (or link) whose copy is whole there goes; a folder's
 // files whose copies are whole go, then the emptied old folders. Read-only folders of the user's
-// are opened for it (and given their modes back when opened goes). False when the new place holds
-// something else than an old file that stays, or is a hard link of it (no move of this program
-// leaves either).
+// are opened for it (and given their modes back when opened goes). An old file or emptied old
+// folder that cannot go even so, or for any other reason (a busy file, a disk that is read-only
+// now, a file the system protects), stays beside its copy and is added to kept. False when the new
+// place holds something else than an old file that stays, or is a hard link of it (no move of
+// this program leaves either).
 bool finish_journalled_move(const QByteArray &from, const QByteArray &to, OpenedFolders &opened,
-                            MovedFilesCheck &check);
+                            MovedFilesCheck &check, std::vector<OldEntryKept> &kept);
 
 // How many files (and links) finish_journalled_move goes through for the move: every one below an
 // old folder whose new place is a folder, one for a file; 0 where the move has nothing to finish.

@@ -61,6 +61,11 @@ public:
                 folded_gone.insert(normalize_path(QFile::decodeName(key)));
                 note_place(key);
             }
+        for (const JournalRowMove &kept : changes.beside_copies)
+            for (const QByteArray &key : keys_of(kept.from)) {
+                copies.insert(key, kept.to);
+                note_place(key);
+            }
     }
 
     // The path as it stands and as the Album names it (where it really lies).
@@ -112,6 +117,17 @@ public:
         return {};
     }
 
+    // The whole copy of an old file that is still there beside it (empty: none).
+    QByteArray copy_of(const QByteArray &native)
+    {
+        if (copies.isEmpty())
+            return {};
+        for (const QByteArray &key : keys_of(native))
+            if (const auto found = copies.constFind(key); found != copies.constEnd())
+                return *found;
+        return {};
+    }
+
 private:
     // A file's keys (keys_of) lie in the folder's keys, whatever its name: judged by one name.
     bool may_concern(const QByteArray &folder)
@@ -160,6 +176,7 @@ private:
     QSet<QByteArray> gone;
     QHash<QString, QByteArray> folded_moves;
     QSet<QString> folded_gone;
+    QHash<QByteArray, QByteArray> copies; // beside_copies, by the old file's keys
 };
 
 // Whether entries are there, asked of many files in a few folders: a folder that is not there
@@ -249,7 +266,7 @@ struct PassedFolder
 
 int settle_journal_rows(const JournalRowChanges &changes)
 {
-    if (changes.moves.empty() && changes.gone.empty())
+    if (changes.moves.empty() && changes.gone.empty() && changes.beside_copies.empty())
         return 0;
     RowPlaces places(changes);
     VIC2_BASE &archive = current_archive();
@@ -274,10 +291,9 @@ int settle_journal_rows(const JournalRowChanges &changes)
                 passed.note(std::as_const(archive).lists[list].rows[row]);
                 continue;
             }
-            if (entries.there(native))
-                continue;
             bool goes = false;
-            const QByteArray to = places.new_place(native, goes);
+            const QByteArray to
+                = entries.there(native) ? places.copy_of(native) : places.new_place(native, goes);
             if (goes) {
                 to_delete.emplace_back(row, list);
                 continue;

@@ -263,8 +263,9 @@ qint64 settling_files_to_check(const SettlingPlan &plan)
     return files;
 }
 
-// How many moves found their new place holding something else.
-int carry_out(const SettlingPlan &plan, JournalSettlingWait &wait)
+// How many moves found their new place holding something else. The old files and folders that
+// could not go beside their whole copies are added to kept.
+int carry_out(const SettlingPlan &plan, JournalSettlingWait &wait, std::vector<OldEntryKept> &kept)
 {
     int contradicted = 0;
     OpenedFolders opened;
@@ -274,7 +275,7 @@ int carry_out(const SettlingPlan &plan, JournalSettlingWait &wait)
         remove_stale_part_at(part);
     // A move that reached its new place: what is whole there leaves the old one.
     for (const PlannedMove &move : plan.disk_moves)
-        if (!finish_journalled_move(move.from, move.to, opened, check))
+        if (!finish_journalled_move(move.from, move.to, opened, check, kept))
             ++contradicted;
     return contradicted;
 }
@@ -326,7 +327,12 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
     }
     // Many files to compare show the wait window, until the information file is written.
     JournalSettlingWait wait(settling_files_to_check(plan));
-    plan.failed += carry_out(plan, wait);
+    std::vector<OldEntryKept> kept;
+    plan.failed += carry_out(plan, wait, kept);
+    // An old file that stays beside its whole copy leaves its row to the copy: the move's place.
+    for (const OldEntryKept &entry : kept)
+        if (!entry.folder)
+            plan.rows.beside_copies.push_back({entry.path, entry.copy});
     const int changed = settle_journal_rows(plan.rows);
     plan.failed += give_modes_back(plan);
     // Rows a failed save left only in memory are written too.
@@ -342,13 +348,19 @@ JournalSettling settle_journal_at(const QString &path, bool waiting_file, bool t
             show_message(t_rabota_s_fajlami_alboma_ne_dovedena_do_konca + path);
         return JournalSettling::kept;
     }
+    // Old entries that could not go are told with whatever else is; the journal is set aside then,
+    // as for a refused line: read again, it would only fail on them again.
+    QString told;
     if (plan.failed > 0 || text.damaged)
-        return set_aside_and_tell(path, journal_failed_text(journal_work_folders(text, album)));
-    if (!plan.missing_new_sides.isEmpty())
-        return set_aside_and_tell(path, t_papki_novogo_mesta_net + plan.missing_new_sides.join(QLatin1Char('\n')));
-    if (plan.left_undone) {
-        return set_aside_and_tell(path, journal_of_other_place_text(text, plan.outside));
-    }
+        told = journal_failed_text(journal_work_folders(text, album));
+    else if (!plan.missing_new_sides.isEmpty())
+        told = t_papki_novogo_mesta_net + plan.missing_new_sides.join(QLatin1Char('\n'));
+    else if (plan.left_undone)
+        told = journal_of_other_place_text(text, plan.outside);
+    if (!kept.empty())
+        told += (told.isEmpty() ? QString() : QStringLiteral("\n\n")) + old_entries_kept_text(kept, true);
+    if (!told.isEmpty())
+        return set_aside_and_tell(path, told);
     if (QFile::remove(path) || !QFile::exists(path))
         return JournalSettling::settled;
     if (tell)

@@ -2,12 +2,19 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <map>
 #include <sys/stat.h>
+#include <utility>
 
 #include "archive/filejournalplaces.h"
+#include "storage/systemerrors.h"
 #include "texts/catalogue_texts.h"
 
 namespace {
+
+// Lines of kept entries told at most; the others are counted.
+constexpr qsizetype kept_lines_told = 12;
 
 QByteArray folder_holding_place(const QByteArray &place)
 {
@@ -98,4 +105,50 @@ QString waiting_refusal_text(const QStringList &places, bool there_now)
     const QString list = places_the_user_knows(places).join(QLatin1Char('\n'));
     return there_now ? t_rabota_ne_nachata_papka_na_meste + list + t_prochitajte_albom_snova
                      : t_rabota_ne_nachata_papka_zhdet + list + t_kogda_papka_poyavitsya_rabota_budet_zavershena;
+}
+
+QString old_entries_kept_text(const std::vector<OldEntryKept> &kept, bool settled)
+{
+    // The files by their folder and the reason; a folder only where nothing kept lies in it (a
+    // folder that holds a kept file stays for that alone).
+    std::map<std::pair<QByteArray, int>, std::vector<QByteArray>> files;
+    std::vector<std::pair<QByteArray, int>> folders;
+    for (const OldEntryKept &entry : kept) {
+        if (entry.folder) {
+            const QByteArray below = entry.path + '/';
+            if (std::none_of(kept.begin(), kept.end(),
+                             [&](const OldEntryKept &other) { return other.path.startsWith(below); }))
+                folders.emplace_back(entry.path, entry.error);
+        } else {
+            files[{folder_holding_place(entry.path), entry.error}].push_back(entry.path);
+        }
+    }
+    std::vector<std::pair<QByteArray, QString>> lines; // by path
+    for (const auto &[folder, paths] : files) {
+        const QString reason = removal_error_reason(folder.second);
+        if (paths.size() == 1)
+            lines.emplace_back(paths.front(),
+                               QFile::decodeName(paths.front()) + t_tire_mezhdu_mestom_i_prichinoj + reason);
+        else
+            lines.emplace_back(folder.first,
+                               QFile::decodeName(folder.first) + t_fajlov_v_papke
+                                   + QString::number(paths.size()) + t_tire_mezhdu_mestom_i_prichinoj
+                                   + reason);
+    }
+    for (const auto &[folder, error] : folders)
+        lines.emplace_back(folder,
+                           QFile::decodeName(folder) + t_papka_v_skobkah + t_tire_mezhdu_mestom_i_prichinoj
+                               + removal_error_reason(error));
+    std::sort(lines.begin(), lines.end());
+    QStringList told;
+    for (const auto &line : lines) {
+        if (told.size() == kept_lines_told) {
+            told.append(t_i_esche + QString::number(qsizetype(lines.size()) - kept_lines_told));
+            break;
+        }
+        told.append(line.second);
+    }
+    return (settled ? t_prervannoe_peremeschenie_zaversheno_starye_ne_udaleny
+                    : t_papka_peremeschena_starye_ne_udaleny)
+        + told.join(QLatin1Char('\n')) + t_udalite_ih_na_starom_meste_sami;
 }

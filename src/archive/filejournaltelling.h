@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "archive/filejournalformat.h"
+#include "storage/foldertransfer.h"
 
 struct JournalAlbum;
 
@@ -28,6 +29,13 @@ QString journal_failed_text(const QStringList &folders);
 QString journal_of_other_place_text(const JournalText &text, const QStringList &outside);
 // What was told, then where the journal went: set aside (aside), or kept where it was (path).
 QString journal_put_away_text(const QString &told, const QString &aside, const QString &path);
+
+// Old files and folders of a move that could not be removed beside their whole copies: that the
+// files are whole in their new place and the rows name them there, which old ones stay and why in
+// the user's words (the files of one folder kept for one reason as that folder, with their count),
+// and that the user may remove them once the cause is gone. settled: a killed move finished at a
+// read of the Album; else a move just made.
+QString old_entries_kept_text(const std::vector<OldEntryKept> &kept, bool settled);
 
 // Work refused because waiting work meets it: the places that work waits for, and whether they
 // are there now (the Album not read since they came back).

@@ -1,7 +1,9 @@
 #include "archive/rowsfollowingmove.h"
 
 #include "archive/filejournal.h"
+#include "archive/filejournaltelling.h"
 #include "model/currentarchive.h"
+#include "model/messagebox.h"
 #include "model/pathnames.h"
 #include "model/textutils.h"
 #include "model/waitwindow.h"
@@ -86,6 +88,12 @@ TreeTransfer transfer_folder_taking_rows(bool move, const QString &source, const
         show_wait(wait_text); // a question about the journal may have closed it
     RowsFollowingMove rows(files, new_folder);
     const TreeTransfer done = transfer_folder_tree(true, source, new_folder, progress, &rows);
+    // Old files that could not go beside their whole copies are no work left for the journal: the
+    // rows name the copies once written, and the user is told what stays and why.
     save_and_end_file_journal(rows.rows_repointed > 0);
+    if (!done.kept_old.empty()) {
+        close_wait();
+        show_message(old_entries_kept_text(done.kept_old, false));
+    }
     return done;
 }

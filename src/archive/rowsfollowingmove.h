@@ -43,7 +43,9 @@ private:
 // (one that finds an earlier journal unsettled settles it, or does not start), the rows of the
 // connected files among files follow their files, and the information file is written once at the
 // end; a copy leaves its rows to the caller, who knows whether they follow it. wait_text is the
-// wait window's text while the move goes.
+// wait window's text while the move goes. A move whose old files or emptied folders could not all
+// go (kept_old) tells the user which stay beside their copies and why, and ends failed: the caller
+// tells nothing more of it.
 TreeTransfer transfer_folder_taking_rows(bool move, const QString &source, const QString &new_folder,
                                          const std::vector<FileToFolder> &files, TransferProgress *progress,
                                          const QString &wait_text);

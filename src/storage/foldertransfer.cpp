@@ -316,7 +316,7 @@ public:
     // a folder's files (or a bounded run of them) at a time, and takes each old file away once the
     // record has its new place; then the emptied old folders. False, with the outcome told, when
     // the record could not be written (the files not yet told stay in both places) or an old file
-    // could not go (it stays beside its copy).
+    // or emptied folder could not go (it stays beside its copy, named in kept_old).
     bool take_sources_away(const QByteArray &building, const QByteArray &new_folder)
     {
         bool whole = true;
@@ -324,8 +324,7 @@ public:
         for (const Placed &placed : placed_entries) {
             const QByteArray to = new_folder + placed.to.mid(building.size());
             if (!record || !placed.file) {
-                if (!take_away(placed.from) && whole)
-                    whole = stop(TransferResult::failed, placed.from, to);
+                keep_unless_gone(placed.from, to, take_away(placed.from), false, whole);
                 continue;
             }
             const QByteArray folder = placed.from.left(placed.from.lastIndexOf('/'));
@@ -340,7 +339,8 @@ public:
             return false;
         // Deepest first; a folder stays when something could not be moved out of it.
         for (auto folder = source_folders.rbegin(); folder != source_folders.rend(); ++folder)
-            ::rmdir(folder->constData());
+            keep_unless_gone(*folder, new_folder + folder->mid(source_folders.front().size()),
+                             take_folder_away(*folder), true, whole);
         put_modes_back();
         return whole;
     }
@@ -400,8 +400,7 @@ private:
         const bool recorded = record->files_arrived(old_paths, new_paths);
         if (recorded)
             for (std::size_t i = 0; i < arrived_from.size(); ++i)
-                if (!take_away(arrived_from[i]) && whole)
-                    whole = stop(TransferResult::failed, arrived_from[i], arrived_to[i]);
+                keep_unless_gone(arrived_from[i], arrived_to[i], take_away(arrived_from[i]), false, whole);
         const QByteArray first_from = arrived_from.front();
         const QByteArray first_to = arrived_to.front();
         arrived_from.clear();
@@ -413,17 +412,43 @@ private:
     }
 
     // Removes an old file or link of a move. A read-only folder of the user's is opened for it, as
-    // a deletion clears a file's read-only attribute. True when it is gone, also when another
-    // program took it meanwhile.
-    bool take_away(const QByteArray &path)
+    // a deletion clears a file's read-only attribute. 0 when it is gone, also when another program
+    // took it meanwhile; else the error of the last removal tried.
+    int take_away(const QByteArray &path)
     {
         if (::unlink(path.constData()) == 0 || errno == ENOENT)
-            return true;
-        if (errno != EACCES && errno != EPERM)
-            return false;
-        if (!opened_folders.open_native(path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1))))
-            return false;
-        return ::unlink(path.constData()) == 0 || errno == ENOENT;
+            return 0;
+        const int refused = errno;
+        if ((refused != EACCES && refused != EPERM) || !opened_folders.open_native(parent_folder(path)))
+            return refused;
+        return ::unlink(path.constData()) == 0 || errno == ENOENT ? 0 : errno;
+    }
+
+    // Removes an emptied old folder of a move, its parent opened for it as for a file. 0 when it is
+    // gone, or stays because something is left in it (an entry no move takes, or an old file that
+    // could not go, named already); else the error of the last removal tried.
+    int take_folder_away(const QByteArray &folder)
+    {
+        int error = ::rmdir(folder.constData()) == 0 ? 0 : errno;
+        if ((error == EACCES || error == EPERM) && opened_folders.open_native(parent_folder(folder)))
+            error = ::rmdir(folder.constData()) == 0 ? 0 : errno;
+        return error == ENOTEMPTY || error == EEXIST || error == ENOENT ? 0 : error;
+    }
+
+    // An old entry that could not go (error not 0) stays beside its copy: named in the outcome,
+    // the first of them as the move's failure.
+    void keep_unless_gone(const QByteArray &from, const QByteArray &to, int error, bool folder, bool &whole)
+    {
+        if (error == 0)
+            return;
+        outcome.kept_old.push_back({from, to, error, folder});
+        if (whole)
+            whole = stop(TransferResult::failed, from, to);
+    }
+
+    static QByteArray parent_folder(const QByteArray &path)
+    {
+        return path.left(qMax<qsizetype>(path.lastIndexOf('/'), 1));
     }
 
     bool transfer_file(const QByteArray &from, qint64 size, const QByteArray &to)

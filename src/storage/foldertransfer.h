@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 #include "storage/filetransfer.h"
 
@@ -19,12 +22,25 @@
 QStringList tree_file_paths(const QString &folder, qint64 *total_bytes = nullptr);
 qint64 tree_file_size(const QStringList &paths);
 
+// An old file, link or folder of a move that could not be removed once its copy was whole in its
+// new place: it stays beside the copy. error is the system's error number of the last removal tried.
+struct OldEntryKept
+{
+    QByteArray path;
+    QByteArray copy; // its new place
+    int error = 0;
+    bool folder = false;
+};
+
 struct TreeTransfer
 {
     TransferResult result = TransferResult::done;
     QString failed_source; // the file that could not be copied or moved, when one failed
     QString failed_target;
     int files_done = 0;
+    // A move whose tree took its new name while old entries of it could not go: they stay beside
+    // their copies, the result is failed and the first of them is failed_source.
+    std::vector<OldEntryKept> kept_old;
 };
 
 // Told by a move that goes file by file of the files that are whole in their new place while
@@ -78,6 +94,8 @@ bool folder_would_hold_itself(const QString &folder, const QString &target);
 // the new tree has its name, so a move that fails, is broken off or is ended with the program before
 // leaves every file where it was. Then the old files go (a read-only folder of the user's opened
 // for it, and given its mode back where it stays), and the emptied old folders; with a record,
-// each run of files is kept in its old place until the record has it in its new one.
+// each run of files is kept in its old place until the record has it in its new one. An old file
+// or an emptied old folder that cannot go for any reason is named in kept_old and the move ends
+// failed, everything else of it done.
 TreeTransfer transfer_folder_tree(bool move, const QString &folder, const QString &new_folder,
                                   TransferProgress *progress, TreeMoveRecord *record = nullptr);

@@ -2903,6 +2903,18 @@ constexpr QStringView text_data[] = {
     u"Прерванное перемещение файлов Альбома не завершено: диск, на который переносились файлы, подключен,\nно папки, в которую они переносились, на нём нет, а часть файлов на старом месте уже удалена.\nНичего не сделано: файлы и строки Альбома оставлены как есть. Проверьте, тот ли это диск и не переименована ли папка:\n\n",
     // [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
     u"Завершение прерванной работы с файлами Альбома",
+    // [FileJournalOldFilesKept] A move to another disk whose files are whole in their new place while old files or folders of it could not be removed: which and why
+    u"Прерванное перемещение файлов Альбома завершено: файлы целы на новом месте, и строки Альбома называют их там.\nНо часть файлов или папок на старом месте удалить не удалось, и они остались там же, где были:\n\n",
+    u"Папка перемещена не полностью: файлы целы на новом месте, и строки Альбома называют их там.\nНо часть файлов или папок на старом месте удалить не удалось, и они остались там же, где были:\n\n",
+    u" - ",
+    u" - файлов в папке: ",
+    u" (папка)",
+    u"... и ещё: ",
+    u"\n\nИх копии на новом месте проверены: когда причина будет устранена, удалите\nэти файлы и папки на старом месте сами, иначе они так и останутся в двух местах.",
+    u"используется системой или другой программой",
+    u"удаление запрещено (права или атрибут «неизменяемый»)",
+    u"нет прав на изменение папки",
+    u"ошибка чтения или записи диска",
 };
 constexpr int text_total = int(std::size(text_data));
 
@@ -5925,6 +5937,19 @@ const QString &t_papki_novogo_mesta_net = catalogue.texts[2811];
 
 // [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
 const QString &t_zavershenie_prervannoj_raboty_s_fajlami = catalogue.texts[2812];
+
+// [FileJournalOldFilesKept] A move to another disk whose files are whole in their new place while old files or folders of it could not be removed: which and why
+const QString &t_prervannoe_peremeschenie_zaversheno_starye_ne_udaleny = catalogue.texts[2813];
+const QString &t_papka_peremeschena_starye_ne_udaleny = catalogue.texts[2814];
+const QString &t_tire_mezhdu_mestom_i_prichinoj = catalogue.texts[2815];
+const QString &t_fajlov_v_papke = catalogue.texts[2816];
+const QString &t_papka_v_skobkah = catalogue.texts[2817];
+const QString &t_i_esche = catalogue.texts[2818];
+const QString &t_udalite_ih_na_starom_meste_sami = catalogue.texts[2819];
+const QString &t_ispolzuetsya_sistemoj_ili_drugoj_programmoj = catalogue.texts[2820];
+const QString &t_udalenie_zaprescheno = catalogue.texts[2821];
+const QString &t_net_prav_na_izmenenie_papki = catalogue.texts[2822];
+const QString &t_oshibka_chteniya_ili_zapisi_diska = catalogue.texts[2823];
 
 // Indexed tables, in index order.
 const std::array<QString, 12> &month_names = catalogue.month_names;

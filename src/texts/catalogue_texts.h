@@ -2983,6 +2983,19 @@ extern const QString &t_papki_novogo_mesta_net;
 // [FileJournalSettlingWait] A read of the Album that finishes killed work on many files: the wait window
 extern const QString &t_zavershenie_prervannoj_raboty_s_fajlami;
 
+// [FileJournalOldFilesKept] A move to another disk whose files are whole in their new place while old files or folders of it could not be removed: which and why
+extern const QString &t_prervannoe_peremeschenie_zaversheno_starye_ne_udaleny;
+extern const QString &t_papka_peremeschena_starye_ne_udaleny;
+extern const QString &t_tire_mezhdu_mestom_i_prichinoj;
+extern const QString &t_fajlov_v_papke;
+extern const QString &t_papka_v_skobkah;
+extern const QString &t_i_esche;
+extern const QString &t_udalite_ih_na_starom_meste_sami;
+extern const QString &t_ispolzuetsya_sistemoj_ili_drugoj_programmoj;
+extern const QString &t_udalenie_zaprescheno;
+extern const QString &t_net_prav_na_izmenenie_papki;
+extern const QString &t_oshibka_chteniya_ili_zapisi_diska;
+
 // Indexed tables, in index order.
 extern const std::array<QString, 12> &month_names;
 extern const std::array<QString, 21> &default_first_date_names;
@@ -2996,7 +3009,7 @@ extern const std::array<QString, 7> &weekday_names;
 extern const std::array<QString, 21> &default_list_names;
 extern const std::array<QString, 226> &transition_effect_names;
 
-constexpr int catalogue_text_count = 2583;
+constexpr int catalogue_text_count = 2594;
 constexpr int variant_text_count = 230;
 
 // Every text of the catalogue in catalogue order (for checks of its shape).

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -12,13 +13,36 @@
 
 // A child that is to end at a given removal of a file below a given folder: the test program's own
 // unlink() stands ahead of the C library's, so every removal of the program passes here. Include
-// this header in the test's own source alone (it defines unlink for the whole test program), and
-// arm it in the child, as run_in_child starts it, before the work.
+// this header in the test's own source alone (it defines unlink, unlinkat and rmdir for the whole
+// test program), and arm it in the child, as run_in_child starts it, before the work.
+// The same removals can be refused instead, as the system refuses a busy file, a file on a disk
+// mounted read-only since or a file it protects, whoever runs the test.
 
 namespace killed_at_unlink_detail {
 // Set in a child that is to be killed just before a removal below this folder (its native path).
 inline QByteArray killed_below;
 inline int removals_left = 0;
+// Removals of this path (or below it, when it ends with '/') fail with refused_error.
+inline QByteArray refused_place;
+inline int refused_error = 0;
+
+// Whether the removal of name in the folder open as dir (AT_FDCWD: name as given) is refused; a
+// name in an open folder is judged by the folder's real path.
+inline bool refused(int dir, const char *name)
+{
+    if (refused_place.isEmpty())
+        return false;
+    QByteArray path(name);
+    if (dir != AT_FDCWD && !path.startsWith('/')) {
+        char folder[4096];
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(dir);
+        const ssize_t n = ::readlink(link.constData(), folder, sizeof folder);
+        if (n <= 0)
+            return false;
+        path = QByteArray(folder, int(n)) + '/' + path;
+    }
+    return refused_place.endsWith('/') ? path.startsWith(refused_place) : path == refused_place;
+}
 } // namespace killed_at_unlink_detail
 
 // The nth removal (1 the first) of a file whose path starts with the given one kills this process
@@ -29,6 +53,15 @@ inline void kill_at_unlink_below(const QString &folder, int nth)
     killed_at_unlink_detail::removals_left = nth;
 }
 
+// Every removal of the file at path (its native path, as the program names it), or of every file
+// and folder below it when it ends with '/', fails with the error number from now on; an empty
+// path ends the refusals. The work armed so may run on any thread.
+inline void refuse_removals_of(const QString &path, int error)
+{
+    killed_at_unlink_detail::refused_place = QFile::encodeName(path);
+    killed_at_unlink_detail::refused_error = error;
+}
+
 extern "C" int unlink(const char *path) noexcept
 {
     using namespace killed_at_unlink_detail;
@@ -36,5 +69,29 @@ extern "C" int unlink(const char *path) noexcept
         && std::strncmp(path, killed_below.constData(), std::size_t(killed_below.size())) == 0
         && --removals_left == 0)
         ::kill(::getpid(), SIGKILL);
+    if (refused(AT_FDCWD, path)) {
+        errno = refused_error;
+        return -1;
+    }
     return int(::syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+}
+
+extern "C" int unlinkat(int dir, const char *path, int flags) noexcept
+{
+    using namespace killed_at_unlink_detail;
+    if (refused(dir, path)) {
+        errno = refused_error;
+        return -1;
+    }
+    return int(::syscall(SYS_unlinkat, dir, path, flags));
+}
+
+extern "C" int rmdir(const char *path) noexcept
+{
+    using namespace killed_at_unlink_detail;
+    if (refused(AT_FDCWD, path)) {
+        errno = refused_error;
+        return -1;
+    }
+    return int(::syscall(SYS_unlinkat, AT_FDCWD, path, AT_REMOVEDIR));
 }

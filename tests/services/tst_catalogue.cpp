@@ -11,8 +11,8 @@ private slots:
     {
         int count = 0;
         const QString *const *texts = all_catalogue_texts(&count);
-        QCOMPARE(count, 2583 + 230);
-        QCOMPARE(catalogue_text_count, 2583);
+        QCOMPARE(count, 2594 + 230);
+        QCOMPARE(catalogue_text_count, 2594);
         QCOMPARE(variant_text_count, 230);
         int empty = 0;
         for (int i = 0; i < count; ++i) {

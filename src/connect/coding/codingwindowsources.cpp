@@ -228,8 +228,8 @@ bool TFormCPic::move_sources_folder()
     if (done) {
         record.copied_sources.clear();
         found_sources.clear();
-    } else {
-        show_message(t_problemy_peremescheniya_fajlov_iz_papki + folder);
+    } else if (moved.kept_old.empty()) {
+        show_message(t_problemy_peremescheniya_fajlov_iz_papki + folder); // else told by the move
     }
     refresh_sources_page();
     if (record.copied_sources.isEmpty() && PageControl3->isTabVisible(PageControl3->indexOf(TabSheet4)))

@@ -263,7 +263,8 @@ bool FileManagerPage::CopyFolder(bool move)
         drop_attached_file_index();
         repoint_rows_to_folder(connected, source, new_folder, move);
     }
-    if (done.result != TransferResult::done)
+    // Old files of a move that stay beside their copies were told by the move.
+    if (done.result != TransferResult::done && done.kept_old.empty())
         show_message(t_problemy_kopirovaniya + description);
 
     host.main_list().unmark_all();

@@ -214,6 +214,9 @@ bool CopyPage::confirm_and_copy_folder(const QString &source, const QString &tar
                      + (done.failed_target.isEmpty() ? as_folder_text(target) + name : done.failed_target));
         return false;
     }
+    // A move whose old files stay beside their copies told which and why itself.
+    if (!done.kept_old.empty())
+        return false;
     QString problem = t_voznikli_problemy_2 + (move ? t_peremescheniya_papki : t_kopirovaniya_papki)
         + line_break_text + source;
     if (!done.failed_source.isEmpty() && done.failed_source != folder_without_separator(source))
