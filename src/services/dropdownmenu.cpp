@@ -15,6 +15,7 @@
 #include "model/userinterface.h"
 #include "services/abovetopwindows.h"
 #include "services/bevel.h"
+#include "services/captionbar.h"
 #include "services/fonts.h"
 #include "services/globalkeys.h"
 #include "services/menulinebutton.h"
@@ -128,6 +129,7 @@ TFormMenu1::TFormMenu1(QWidget *parent)
 {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    keep_caption_bar(this, CaptionBar::none); // the title strip stands in for it
     fill_background(this, menu_background);
 
     Panel5 = new QFrame(this);

@@ -10,6 +10,7 @@
 #include "model/accessors.h"
 #include "model/listnumbers.h"
 #include "model/textutils.h"
+#include "services/captionbar.h"
 #include "services/filenamecheck.h"
 #include "services/fonts.h"
 #include "services/formplacement.h"
@@ -92,6 +93,7 @@ TFormEditString::TFormEditString(QWidget *parent)
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(window_caption);
+    keep_caption_bar(this, CaptionBar::close_only);
 
     Panel1 = new QFrame(this);
     LabelTitle = new QLabel(Panel1);

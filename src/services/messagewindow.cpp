@@ -19,6 +19,7 @@
 #include "model/waitwindow.h"
 #include "services/abovetopwindows.h"
 #include "services/bevel.h"
+#include "services/captionbar.h"
 #include "services/fonts.h"
 #include "services/formscaling.h"
 #include "services/programstyle.h"
@@ -121,6 +122,7 @@ TFormMessage_3::TFormMessage_3(QWidget *parent)
 {
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    keep_caption_bar(this, CaptionBar::none); // its caption strip and its panels move it
     text_font = QFont(program_font_family);
     set_font_height(text_font, font_height_table_entry(14));
 
