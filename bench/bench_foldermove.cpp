@@ -73,10 +73,7 @@ int main(int argc, char **argv)
     shape.rows = setting(args, "--rows", "BENCH_ROWS", shape.rows);
     shape.connected = std::min(setting(args, "--files", "BENCH_FILES", shape.connected), shape.rows / 2);
     const int rounds = setting(args, "--rounds", "BENCH_ROUNDS", 1);
-    QString elsewhere_base = QStringLiteral("/dev/shm");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--elsewhere"))
-            elsewhere_base = args[i + 1];
+    const QString elsewhere_base = text_setting(args, "--elsewhere", QStringLiteral("/dev/shm"));
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench_foldermove-XXXXXX"));
     QTemporaryDir elsewhere(elsewhere_base + QStringLiteral("/bench_foldermove-XXXXXX"));

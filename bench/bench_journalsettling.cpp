@@ -100,10 +100,7 @@ int main(int argc, char **argv)
     shape.connected = std::min(setting(args, "--files", "BENCH_FILES", shape.connected), shape.rows / 2);
     const int bytes = setting(args, "--bytes", "BENCH_BYTES", 4096);
     const int rounds = setting(args, "--rounds", "BENCH_ROUNDS", 1);
-    QString elsewhere_base = QStringLiteral("/dev/shm");
-    for (qsizetype i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--elsewhere"))
-            elsewhere_base = args[i + 1];
+    const QString elsewhere_base = text_setting(args, "--elsewhere", QStringLiteral("/dev/shm"));
 
     QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/bench_journalsettling-XXXXXX"));
     QTemporaryDir elsewhere(elsewhere_base + QStringLiteral("/bench_journalsettling-XXXXXX"));

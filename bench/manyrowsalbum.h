@@ -36,6 +36,15 @@ inline int setting(const QStringList &args, const char *option, const char *vari
     return fallback;
 }
 
+// A text from the command line (--name TEXT), else the default.
+inline QString text_setting(const QStringList &args, const char *option, const QString &fallback)
+{
+    for (qsizetype i = 1; i + 1 < args.size(); ++i)
+        if (args[i] == QLatin1String(option))
+            return args[i + 1];
+    return fallback;
+}
+
 // One connected file: its row and its path below the folder that holds the block.
 struct ConnectedFile
 {

@@ -124,6 +124,32 @@ class TestJournalFileSystems : public QObject
         mounted.append(at);
     }
 
+    // The disk at the point taken out, kept to be brought back; the mount point stays.
+    int take_disk_away()
+    {
+        const int disk = take_mount_away(native(point()));
+        if (disk >= 0)
+            mounted.removeAll(point());
+        return disk;
+    }
+
+    // A disk taken out, mounted again at a point.
+    bool bring_disk_back(int disk, const QString &at)
+    {
+        if (!QDir().mkpath(at) || !bring_mount_back(disk, native(at)))
+            return false;
+        mounted.append(at);
+        return true;
+    }
+
+    bool unmount(const QString &at)
+    {
+        if (::umount2(native(at).constData(), MNT_DETACH) != 0)
+            return false;
+        mounted.removeAll(at);
+        return true;
+    }
+
     // Each file in one place, its row naming it there.
     void each_file_lies_in_one_place(const std::vector<FileToFolder> &files, const QString &now_at)
     {
@@ -194,11 +220,8 @@ private slots:
             QVERIFY(QDir().mkpath(store + QStringLiteral("/shared")));
             const int folder = clone_of_folder(native(store + QStringLiteral("/shared")));
             QVERIFY2(folder >= 0, std::strerror(errno));
-            QCOMPARE(::umount2(native(store).constData(), MNT_DETACH), 0);
-            mounted.removeLast();
-            QVERIFY(QDir().mkpath(point()));
-            QVERIFY2(bring_mount_back(folder, native(point())), std::strerror(errno));
-            mounted.append(point());
+            QVERIFY(unmount(store));
+            QVERIFY2(bring_disk_back(folder, point()), std::strerror(errno));
         } else {
             mount_disk("kelvara-disk-A", point());
         }
@@ -214,9 +237,8 @@ private slots:
         QVERIFY(journal.contains("\nsystem\t" + QUrl::toPercentEncoding(moved_to, "/") + "\tuuid%3Akelvara-disk-A\t"));
 
         // The disk taken out: its mount point stays, empty.
-        int disk = take_mount_away(native(point()));
+        int disk = take_disk_away();
         QVERIFY2(disk >= 0, std::strerror(errno));
-        mounted.removeAll(point());
         QVERIFY(QFileInfo(point()).isDir());
         const QByteArray information = bytes_of(album->info_file());
         FakeUserInterface ui;
@@ -242,9 +264,7 @@ private slots:
 
         // The disk back.
         const QString now_point = elsewhere ? other_point() : point();
-        QVERIFY(QDir().mkpath(now_point));
-        QVERIFY2(bring_mount_back(disk, native(now_point)), std::strerror(errno));
-        mounted.append(now_point);
+        QVERIFY2(bring_disk_back(disk, now_point), std::strerror(errno));
         ui.clear();
         read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
@@ -273,9 +293,8 @@ private slots:
         const QString moved_to = point() + QStringLiteral("/Backup/TRIP");
         QVERIFY(move_killed_at_unlink(files, moved_to));
         const int old_files = old_files_there(files);
-        const int disk = take_mount_away(native(point()));
+        const int disk = take_disk_away();
         QVERIFY(disk >= 0);
-        mounted.removeAll(point());
 
         mount_disk(identity.toLatin1(), point());
         QVERIFY(QDir().mkpath(moved_to));
@@ -303,10 +322,8 @@ private slots:
         }
 
         // The other disk out, the disk of the move back: the move ends there.
-        QCOMPARE(::umount2(native(point()).constData(), MNT_DETACH), 0);
-        mounted.removeAll(point());
-        QVERIFY(bring_mount_back(disk, native(point())));
-        mounted.append(point());
+        QVERIFY(unmount(point()));
+        QVERIFY(bring_disk_back(disk, point()));
         ui.clear();
         read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
@@ -332,9 +349,8 @@ private slots:
         // Opened by the deletion, then the end of the program.
         QCOMPARE(::chmod(native(folder).constData(), 0755), 0);
 
-        const int disk = take_mount_away(native(point()));
+        const int disk = take_disk_away();
         QVERIFY(disk >= 0);
-        mounted.removeAll(point());
         mount_disk("kelvara-disk-B", point());
         QVERIFY(QDir().mkpath(folder));
         FakeUserInterface ui;
@@ -345,10 +361,8 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0755));
         QCOMPARE(row_count(photo_list), 1);
 
-        QCOMPARE(::umount2(native(point()).constData(), MNT_DETACH), 0);
-        mounted.removeAll(point());
-        QVERIFY(bring_mount_back(disk, native(point())));
-        mounted.append(point());
+        QVERIFY(unmount(point()));
+        QVERIFY(bring_disk_back(disk, point()));
         ui.clear();
         read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
@@ -407,9 +421,8 @@ private slots:
             }
         }
         QVERIFY(write_file_bytes(file_journal_path(), earlier));
-        const int disk = take_mount_away(native(point()));
+        const int disk = take_disk_away();
         QVERIFY(disk >= 0);
-        mounted.removeAll(point());
         const QByteArray information = bytes_of(album->info_file());
         FakeUserInterface ui;
         read_at_start(album->info_file());
@@ -420,8 +433,7 @@ private slots:
         QCOMPARE(old_files_there(files), old_files);
         QCOMPARE(bytes_of(album->info_file()), information);
 
-        QVERIFY(bring_mount_back(disk, native(point())));
-        mounted.append(point());
+        QVERIFY(bring_disk_back(disk, point()));
         ui.clear();
         read_at_start(album->info_file());
         QCOMPARE(ui.message_texts(), QStringList());
