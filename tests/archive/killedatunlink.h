@@ -26,27 +26,46 @@ inline int removals_left = 0;
 inline QByteArray refused_place;
 inline int refused_error = 0;
 
-// Whether the removal of name in the folder open as dir (AT_FDCWD: name as given) is refused; a
-// name in an open folder is judged by the folder's real path.
-inline bool refused(int dir, const char *name)
+// The path of name in the folder open as dir (AT_FDCWD: name as given): a name in an open folder
+// is named by the folder's real path. Empty where the folder's path cannot be read.
+inline QByteArray path_of(int dir, const char *name)
 {
-    if (refused_place.isEmpty())
-        return false;
     QByteArray path(name);
     if (dir != AT_FDCWD && !path.startsWith('/')) {
         char folder[4096];
         const QByteArray link = "/proc/self/fd/" + QByteArray::number(dir);
         const ssize_t n = ::readlink(link.constData(), folder, sizeof folder);
         if (n <= 0)
-            return false;
+            return QByteArray();
         path = QByteArray(folder, int(n)) + '/' + path;
     }
+    return path;
+}
+
+// Kills this process just before the armed removal of a file below killed_below.
+inline void kill_if_armed(int dir, const char *name)
+{
+    if (killed_below.isEmpty())
+        return;
+    const QByteArray path = dir == AT_FDCWD ? QByteArray(name) : path_of(dir, name);
+    if (path.startsWith(killed_below) && --removals_left == 0)
+        ::kill(::getpid(), SIGKILL);
+}
+
+// Whether the removal of name in the folder open as dir is refused.
+inline bool refused(int dir, const char *name)
+{
+    if (refused_place.isEmpty())
+        return false;
+    const QByteArray path = path_of(dir, name);
+    if (path.isEmpty())
+        return false;
     return refused_place.endsWith('/') ? path.startsWith(refused_place) : path == refused_place;
 }
 } // namespace killed_at_unlink_detail
 
-// The nth removal (1 the first) of a file whose path starts with the given one kills this process
-// with SIGKILL just before it. End the folder with '/' to name the files below it alone.
+// The nth removal (1 the first) of a file whose path starts with the given one, by its path or by
+// its name in an open folder, kills this process with SIGKILL just before it. End the folder with '/' to name the files below it alone.
 inline void kill_at_unlink_below(const QString &folder, int nth)
 {
     killed_at_unlink_detail::killed_below = QFile::encodeName(folder);
@@ -65,10 +84,7 @@ inline void refuse_removals_of(const QString &path, int error)
 extern "C" int unlink(const char *path) noexcept
 {
     using namespace killed_at_unlink_detail;
-    if (!killed_below.isEmpty()
-        && std::strncmp(path, killed_below.constData(), std::size_t(killed_below.size())) == 0
-        && --removals_left == 0)
-        ::kill(::getpid(), SIGKILL);
+    kill_if_armed(AT_FDCWD, path);
     if (refused(AT_FDCWD, path)) {
         errno = refused_error;
         return -1;
@@ -79,6 +95,8 @@ extern "C" int unlink(const char *path) noexcept
 extern "C" int unlinkat(int dir, const char *path, int flags) noexcept
 {
     using namespace killed_at_unlink_detail;
+    if ((flags & AT_REMOVEDIR) == 0)
+        kill_if_armed(dir, path);
     if (refused(dir, path)) {
         errno = refused_error;
         return -1;

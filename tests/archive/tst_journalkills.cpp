@@ -209,17 +209,23 @@ private slots:
 
     // A folder moved to another file system, ended once its tree took its new name and before its
     // last old file went (at the rename, or at the removal of one old file or another): the next
-    // read ends the move. Each file lies in its new place only, with its row.
+    // read ends the move, also where that read is itself ended while it removes old files. Each
+    // file lies in its new place only, with its row.
     void aMoveEndedBeforeItsLastOldFileWentIsFinished_data()
     {
         QTest::addColumn<int>("unlink"); // the old file whose removal ends it; 0: the rename
-        QTest::newRow("at the rename") << 0;
-        QTest::newRow("at the first old file") << 1;
-        QTest::newRow("at the seventh old file") << 7;
+        QTest::addColumn<int>("settling_unlink"); // the old file whose removal ends the next read; 0: none
+        QTest::newRow("at the rename") << 0 << 0;
+        QTest::newRow("at the first old file") << 1 << 0;
+        QTest::newRow("at the seventh old file") << 7 << 0;
+        QTest::newRow("at the rename, the read ended at its third old file") << 0 << 3;
+        QTest::newRow("at the first old file, the read ended at its first") << 1 << 1;
+        QTest::newRow("at the seventh old file, the read ended at its second") << 7 << 2;
     }
     void aMoveEndedBeforeItsLastOldFileWentIsFinished()
     {
         QFETCH(int, unlink);
+        QFETCH(int, settling_unlink);
         FakeUserInterface ui;
         QTemporaryDir other(QStringLiteral("/dev/shm/kelvara-journalkills-XXXXXX"));
         if (!other.isValid() || !on_other_file_system(other.path()))
@@ -245,6 +251,17 @@ private slots:
         QCOMPARE(ended, -SIGKILL);
         QVERIFY(QFileInfo(moved_to).isDir());
         QVERIFY(QFileInfo(tree).isDir()); // the move is not over
+        if (settling_unlink > 0) {
+            const int read_ended = run_in_child(
+                [&]() -> int {
+                    kill_at_unlink_below(tree, settling_unlink);
+                    read_at_start(album->info_file());
+                    return 0;
+                },
+                60);
+            QCOMPARE(read_ended, -SIGKILL);
+            QVERIFY(QFileInfo::exists(file_journal_path()));
+        }
         read_at_start(album->info_file());
         QVERIFY(!QFileInfo::exists(file_journal_path()));
         QStringList now_at;
