@@ -6,6 +6,7 @@
 #include "model/listoperations.h"
 #include "model/listoperations_support.h"
 #include "model/pathnames.h"
+#include "model/rowsremoval.h"
 #include "storage/derivedrepair.h"
 #include "storage/filedeletion.h"
 #include "storage/fileexistence.h"
@@ -36,8 +37,21 @@ int delete_row(VIC2_BASE &archive, int list, int row)
 
 int delete_rows(VIC2_BASE &archive, int list, const QList<int> &rows)
 {
-    if (list == photo_list) {
-        for (const int row : rows) {
+    return delete_rows_of_lists(archive, {{list, rows}});
+}
+
+int delete_rows_of_lists(VIC2_BASE &archive, const std::vector<std::pair<int, QList<int>>> &rows)
+{
+    // A list named again names its rows by their places once the lists before it have gone.
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        for (std::size_t before = 0; before < k; ++before)
+            if (rows[before].first == rows[k].first)
+                return delete_rows_of_lists(archive, {rows.begin(), rows.begin() + qsizetype(k)})
+                    + delete_rows_of_lists(archive, {rows.begin() + qsizetype(k), rows.end()});
+    for (const auto &[list, list_rows] : rows) {
+        if (list != photo_list)
+            continue;
+        for (const int row : list_rows) {
             if (!archive.is_valid_row(list, row))
                 continue;
             const QString small_photo = stored_small_photo_file(archive, archive.lists[list].rows[row]);
@@ -45,7 +59,7 @@ int delete_rows(VIC2_BASE &archive, int list, const QList<int> &rows)
                 delete_file_with_companion(small_photo);
         }
     }
-    return archive.remove_rows(list, rows);
+    return remove_rows_of_lists(archive, rows);
 }
 
 int delete_archive_row(int list, int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "model/archiverecords.h"
@@ -18,6 +19,10 @@ int delete_archive_row(int list, int row); // of the current archive
 // in the given order leaves them), the small photos of photo rows with them. Rows are named by
 // their places before any of them goes. The number of rows deleted.
 int delete_rows(VIC2_BASE &archive, int list, const QList<int> &rows);
+// Deletes rows of several lists as delete_rows of each in turn, in the given order, going through
+// the archive once for all of them (remove_rows_of_lists, model/rowsremoval.h). The number of
+// rows deleted.
+int delete_rows_of_lists(VIC2_BASE &archive, const std::vector<std::pair<int, QList<int>>> &rows);
 
 // Appends a copy of the current archive's row to the target list; a move then deletes the row
 // it came from (delete_row). The new row's index, -1 when the row does not exist.

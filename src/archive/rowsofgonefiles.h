@@ -19,11 +19,11 @@
 std::vector<std::pair<int, int>> delete_rows_of_gone_files(const LIST_BOX &rows,
                                                            const std::vector<QString> &taken = {});
 
-// Deletes every row of the set (a row named twice goes once), each list's rows in one pass over
-// the archive (delete_rows) instead of one pass for every row: the records end as deleting them
-// one by one, the highest row of a list first, leaves them. The (list, row) pairs deleted, in the
-// order they went: list by list, the highest row of a list first, so that a list told of them in
-// that order keeps its rows below right.
+// Deletes every row of the set (a row named twice goes once), the rows of all its lists in one
+// pass over the archive (delete_rows_of_lists) instead of one pass for every row: the records end
+// as deleting them one by one, the highest row of a list first, leaves them. The (list, row) pairs
+// deleted, in the order they went: list by list, the highest row of a list first, so that a list
+// told of them in that order keeps its rows below right.
 std::vector<std::pair<int, int>> delete_rows_together(const LIST_BOX &rows);
 
 // Disconnecting many rows drops the index of connected files at once: building it again later

@@ -5,9 +5,12 @@
 #include "model/archiveoperations_rowaccess.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "model/archiveevents.h"
 #include "model/commonutilities.h"
+#include "model/rowsremoval.h"
 
 int document_links_changed = 1;
 int small_photo_recount_pending = 0;
@@ -221,14 +224,22 @@ int VIC2_BASE::unlink_row(int list, int row)
     return had_it_as_main_photo;
 }
 
-// ---- Many rows of one list at once
+// ---- Many rows at once
 //
 // Deleting rows one by one walks every row of every list for each of them. The batch walks them
 // once: a row that neither references a deleted row nor has one as main photo only moves down,
-// which one renumbering at the end does; a row that does is taken through the steps that touch
-// it, each as remove_row would take it, with the list as it stands at that step. Between its
-// steps such a row keeps its references by their original places, so that it needs no change
-// while the rows it does not reference go.
+// and so does a row whose steps each only take a deleted row's reference out; both are
+// renumbered as the walk meets them. A row that a step does more to is taken through the steps
+// that touch it, each as remove_row would take it, with the list as it stands at that step, and
+// renumbered after them. Between its steps such a row keeps its references by their original
+// places, so that it needs no change while the rows it does not reference go.
+//
+// The batches of several lists share the walk. A batch changes only the references into its own
+// list (and the photo list's, the main photos), the entries of its list in group references, map
+// points and folders, and what its steps change in the albums and the kinship: none of it is what
+// another list's batch reads, so that they end as taken one after the other, in their order, each
+// step of the albums in its place. A row the batch of an earlier list deletes is gone for the
+// later ones.
 
 namespace {
 
@@ -307,25 +318,39 @@ public:
         , list(list)
         , row_count(int(archive.lists[list].rows.size()))
         , order(std::move(order))
-        , left(row_count)
         , step_of(std::size_t(row_count), 0)
         , gone_below(std::size_t(row_count) + 1, 0)
+        , had_main_photo(this->order.size() + 1, 0)
+        , pending(this->order.size() + 1)
     {
         for (std::size_t k = 0; k < this->order.size(); ++k)
             step_of[std::size_t(this->order[k])] = int(k) + 1;
         for (int r = 0; r < row_count; ++r)
             gone_below[std::size_t(r) + 1]
                 = gone_below[std::size_t(r)] + (step_of[std::size_t(r)] > 0 ? 1 : 0);
-        // The place each row has at its own step.
-        BatchRowsLeft counting(row_count);
-        for (const int row : this->order) {
-            places.push_back(counting.place_of(row));
-            counting.remove(row);
+        // The place each row has at its own step: its own row while the rows go from the
+        // highest down.
+        places = this->order;
+        if (std::adjacent_find(places.begin(), places.end(), std::less<>()) != places.end()) {
+            BatchRowsLeft counting(row_count);
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                places[k] = counting.place_of(this->order[k]);
+                counting.remove(this->order[k]);
+            }
         }
-        had_main_photo.assign(this->order.size() + 1, 0);
     }
 
-    void run();
+    bool removes_from(int other_list) const { return list == other_list; }
+    // Whether the batch deletes the row.
+    bool deletes(int i, int j) const { return i == list && is_deleted(j); }
+    // A row met by the walk, before any step.
+    void begin_row(int i, int j, VIC2_ELEMENT &element);
+    void take_steps();
+    // The rows taken step by step renumbered; then the folders and the list closing up, each
+    // once every batch has taken its steps.
+    void renumber_rows_taken_by_steps();
+    void close_up();
+    void tell_listeners() const;
 
 private:
     struct Pending
@@ -345,6 +370,11 @@ private:
         return row >= row_count ? row - steps() : row - gone_below[std::size_t(row)];
     }
     bool tracks_main_photo() const { return list == photo_list; }
+    VIC2_REFERENCE *reference_into_list(VIC2_ELEMENT &element) const
+    {
+        return list < element.references.size() ? element.references.find(list) : nullptr;
+    }
+    bool names_each_deleted_row_once(const VIC2_REFERENCE &reference);
     // The first step after `after` that touches the row (0 none).
     int next_step(const VIC2_ELEMENT &element, int after) const;
     void schedule(int i, int j, int after);
@@ -357,20 +387,86 @@ private:
     }
     bool takes_reference_only(const VIC2_ELEMENT &element, const VIC2_REFERENCE *reference, int step) const;
     void choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, int step);
-    void renumber(VIC2_ELEMENT &element) const;
+    void renumber_rows_and_main_photo(VIC2_ELEMENT &element) const;
     void forget_in_group_refs(GROUP_REF_LIST &groups) const;
 
     VIC2_BASE &archive;
     const int list;
     const int row_count;
-    const std::vector<int> order; // the rows deleted, in their order
-    BatchRowsLeft left; // the rows left before the step being taken
+    std::vector<int> order; // the rows deleted, in their order
+    std::optional<BatchRowsLeft> left; // the rows left before the step being taken
     std::vector<int> step_of; // by row: 1-based step deleting it, 0 stays
     std::vector<int> gone_below; // by row: rows deleted below it
     std::vector<int> places; // by step: the deleted row's place at it
     std::vector<char> had_main_photo; // by step: some row had the deleted photo as main photo
     std::vector<std::vector<Pending>> pending; // by step: rows it touches
+    std::vector<Pending> taken_by_steps; // rows that stay and are taken step by step
+    std::vector<int> named; // the deleted rows one row references
 };
+
+// Whether the reference names no deleted row twice.
+bool BatchRowRemoval::names_each_deleted_row_once(const VIC2_REFERENCE &reference)
+{
+    named.clear();
+    for (const int id : reference.ids)
+        if (is_deleted(id))
+            named.push_back(id);
+    if (named.size() < 2)
+        return true;
+    std::sort(named.begin(), named.end());
+    return std::adjacent_find(named.begin(), named.end()) == named.end();
+}
+
+// A row that stays, whose main photo is not deleted and that names each deleted row once, only
+// loses its references to them, step after step: it loses them all at once and is renumbered,
+// in the order it keeps the rest. A deleted row matters only for whether it is its own main
+// photo at its step, as it is when no step before that takes its main photo. Any other row goes
+// step by step.
+void BatchRowRemoval::begin_row(int i, int j, VIC2_ELEMENT &element)
+{
+    const int own = i == list ? step_of[std::size_t(j)] : 0;
+    if (own > 0) {
+        if (!tracks_main_photo())
+            return;
+        const int photo_step = step_deleting(element.main_photo);
+        if (photo_step > 0 && photo_step < own)
+            schedule(i, j, 0);
+        else if (photo_step == own)
+            had_main_photo[std::size_t(own)] = 1;
+        return;
+    }
+    VIC2_REFERENCE *reference = reference_into_list(element);
+    if ((tracks_main_photo() && is_deleted(element.main_photo))
+        || (reference && !names_each_deleted_row_once(*reference))) {
+        taken_by_steps.push_back({i, j});
+        schedule(i, j, 0);
+    } else {
+        if (reference) {
+            std::vector<int> &ids = reference->ids;
+            std::size_t kept = 0;
+            for (const int id : ids)
+                if (!is_deleted(id))
+                    ids[kept++] = final_place(id);
+            if (kept < ids.size()) {
+                ids.resize(kept);
+                reference->count();
+            }
+        }
+        if (tracks_main_photo())
+            element.main_photo = final_place(element.main_photo);
+    }
+    if (!element.side())
+        return;
+    forget_in_group_refs(element.group_refs.edit());
+    forget_in_group_refs(element.spare_group_refs.edit());
+    if (i == map_list) {
+        element.map_points.removeIf(
+            [this](const MAP_POINT &p) { return p.list == list && is_deleted(p.row); });
+        for (MAP_POINT &point : element.map_points)
+            if (point.list == list)
+                point.row = final_place(point.row);
+    }
+}
 
 int BatchRowRemoval::next_step(const VIC2_ELEMENT &element, int after) const
 {
@@ -405,7 +501,7 @@ void BatchRowRemoval::choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, 
 {
     const int photos_now = row_count - (step - 1);
     if (i == photo_list) {
-        element.main_photo = left.place_of(j);
+        element.main_photo = left->place_of(j);
         return;
     }
     if (i == album_list) {
@@ -421,8 +517,9 @@ void BatchRowRemoval::choose_main_photo_at(int i, int j, VIC2_ELEMENT &element, 
         return;
     }
     const auto is_photo = [photos_now](int photo) { return photo >= 0 && photo < photos_now; };
-    const auto is_copy
-        = [this](int photo) { return archive.lists[photo_list].rows[left.row_at(photo)].document_copy != 0; };
+    const auto is_copy = [this](int photo) {
+        return archive.lists[photo_list].rows[left->row_at(photo)].document_copy != 0;
+    };
     if (!is_photo(element.main_photo)) {
         int chosen = photos->front();
         if (!is_photo(chosen)) {
@@ -471,7 +568,7 @@ void BatchRowRemoval::take_step(int i, int j, int step)
                 // The same row named again takes the place of the deleted one: the next row left.
                 for (int &id : reference->ids)
                     if (id == deleted_row)
-                        id = left.row_at(deleted + 1);
+                        id = left->row_at(deleted + 1);
             }
         }
         if (i != list || step_of[std::size_t(j)] != step)
@@ -480,9 +577,9 @@ void BatchRowRemoval::take_step(int i, int j, int step)
     }
     if (reference)
         for (int &id : reference->ids)
-            id = left.place_of(id);
+            id = left->place_of(id);
     if (tracks_main_photo())
-        element.main_photo = left.place_of(element.main_photo);
+        element.main_photo = left->place_of(element.main_photo);
 
     if (reference) {
         const auto found = std::find(reference->ids.begin(), reference->ids.end(), deleted);
@@ -514,7 +611,7 @@ void BatchRowRemoval::take_step(int i, int j, int step)
         return; // the row goes now
     // A place after the step is the place before it, past the deleted row.
     const auto row_named
-        = [&](int place) { return place < 0 ? place : left.row_at(place < deleted ? place : place + 1); };
+        = [&](int place) { return place < 0 ? place : left->row_at(place < deleted ? place : place + 1); };
     if (reference)
         for (int &id : reference->ids)
             id = row_named(id);
@@ -545,30 +642,22 @@ void BatchRowRemoval::forget_in_group_refs(GROUP_REF_LIST &groups) const
     }
 }
 
-// What every step's renumbering does to a row that stays, all at once.
-void BatchRowRemoval::renumber(VIC2_ELEMENT &element) const
+// What every step's renumbering does to the numbers of a row that stays, all at once.
+void BatchRowRemoval::renumber_rows_and_main_photo(VIC2_ELEMENT &element) const
 {
-    if (VIC2_REFERENCE *reference
-        = list < element.references.size() ? element.references.find(list) : nullptr)
+    if (VIC2_REFERENCE *reference = reference_into_list(element))
         for (int &id : reference->ids)
             id = final_place(id);
     if (tracks_main_photo())
         element.main_photo = final_place(element.main_photo);
-    if (!element.side())
-        return;
-    forget_in_group_refs(element.group_refs.edit());
-    forget_in_group_refs(element.spare_group_refs.edit());
 }
 
-void BatchRowRemoval::run()
+void BatchRowRemoval::take_steps()
 {
     VIC2_OBJECT &object = archive.lists[list];
-    pending.assign(order.size() + 1, {});
-    for (int i = 0; i < archive.lists.size(); ++i)
-        for (int j = 0; j < archive.lists[i].rows.size(); ++j)
-            if (tracks_main_photo() || i != list || step_of[std::size_t(j)] == 0)
-                schedule(i, j, 0);
-
+    // Only the rows taken step by step look for places.
+    if (std::any_of(pending.begin(), pending.end(), [](const auto &rows) { return !rows.empty(); }))
+        left.emplace(row_count);
     for (int step = 1; step <= steps(); ++step) {
         // Rows are taken out of the list as they are taken: a row's step may schedule a later one.
         std::vector<Pending> now = std::move(pending[std::size_t(step)]);
@@ -585,26 +674,19 @@ void BatchRowRemoval::run()
             --object.current_row;
         if (object.current_row >= count)
             object.current_row = std::max(count - 1, 0);
-        left.remove(order[std::size_t(step) - 1]);
+        if (left)
+            left->remove(order[std::size_t(step) - 1]);
     }
+}
 
-    for (int i = 0; i < archive.lists.size(); ++i) {
-        QList<VIC2_ELEMENT> &rows = archive.lists[i].rows;
-        for (int j = 0; j < rows.size(); ++j) {
-            if (i == list && step_of[std::size_t(j)] > 0)
-                continue;
-            VIC2_ELEMENT &element = rows[j];
-            renumber(element);
-            if (i == map_list && element.side()) {
-                element.map_points.removeIf(
-                    [this](const MAP_POINT &p) { return p.list == list && is_deleted(p.row); });
-                for (MAP_POINT &point : element.map_points)
-                    if (point.list == list)
-                        point.row = final_place(point.row);
-            }
-        }
-    }
+void BatchRowRemoval::renumber_rows_taken_by_steps()
+{
+    for (const Pending &row : taken_by_steps)
+        renumber_rows_and_main_photo(archive.lists[row.list].rows[row.row]);
+}
 
+void BatchRowRemoval::close_up()
+{
     if (list < int(archive.folders.size())) {
         VECTOR_FOLDER_V3 &set = archive.folders[std::size_t(list)];
         for (FOLDER_V3 &folder : set.folders) {
@@ -616,13 +698,15 @@ void BatchRowRemoval::run()
     }
 
     // The rows that stay close up, in their order.
+    VIC2_OBJECT &object = archive.lists[list];
     QList<VIC2_ELEMENT> &rows = object.rows;
+    VIC2_ELEMENT *row = rows.data();
     qsizetype kept = 0;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (step_of[std::size_t(r)] > 0)
             continue;
         if (kept != r)
-            rows[kept] = std::move(rows[r]);
+            row[kept] = std::move(row[r]);
         ++kept;
     }
     rows.erase(rows.begin() + kept, rows.end());
@@ -631,20 +715,45 @@ void BatchRowRemoval::run()
     archive.change_count += steps() + int(std::count(had_main_photo.begin(), had_main_photo.end(), 1));
     if (list == photo_list)
         small_photo_recount_pending = 1;
+}
+
+void BatchRowRemoval::tell_listeners() const
+{
     for (const int place : places) {
         emit archive_events().invalidate_attached_file_index(&archive, list, place);
         emit archive_events().row_deleted(&archive, list, place);
     }
 }
 
-} // namespace
-
-int VIC2_BASE::remove_rows(int list, const QList<int> &rows)
+// The batches of lists that differ, in their order, sharing the walk.
+void remove_in_batches(VIC2_BASE &archive, std::vector<BatchRowRemoval> &batches)
 {
-    clear_recent_references();
-    VIC2_OBJECT *object = list_at(*this, list);
+    for (int i = 0; i < archive.lists.size(); ++i) {
+        QList<VIC2_ELEMENT> &rows = archive.lists[i].rows;
+        VIC2_ELEMENT *row = rows.data();
+        for (qsizetype j = 0; j < rows.size(); ++j)
+            for (BatchRowRemoval &batch : batches) {
+                batch.begin_row(i, int(j), row[j]);
+                if (batch.deletes(i, int(j)))
+                    break;
+            }
+    }
+    for (BatchRowRemoval &batch : batches)
+        batch.take_steps();
+    for (BatchRowRemoval &batch : batches)
+        batch.renumber_rows_taken_by_steps();
+    for (BatchRowRemoval &batch : batches)
+        batch.close_up();
+    for (const BatchRowRemoval &batch : batches)
+        batch.tell_listeners();
+}
+
+// The rows of the list to remove, in their order: those it has, each once.
+std::vector<int> rows_to_remove(const VIC2_BASE &archive, int list, const QList<int> &rows)
+{
+    const VIC2_OBJECT *object = list_at(archive, list);
     if (!object)
-        return 0;
+        return {};
     const int count = std::min(int(object->rows.size()), object->cached_row_count);
     std::vector<int> order;
     std::vector<char> named(std::size_t(std::max(count, 0)), 0);
@@ -654,20 +763,57 @@ int VIC2_BASE::remove_rows(int list, const QList<int> &rows)
         named[std::size_t(row)] = 1;
         order.push_back(row);
     }
-    if (order.empty())
-        return 0;
-    if (list == album_list) {
-        // Album rows are few and take nothing else along: one by one, each at its place then.
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            remove_row(list, order[k]);
-            for (std::size_t later = k + 1; later < order.size(); ++later)
-                if (order[later] > order[k])
-                    --order[later];
-        }
-        return int(order.size());
+    return order;
+}
+
+// Album rows are few and take nothing else along: one by one, each at its place then.
+int remove_album_rows(VIC2_BASE &archive, std::vector<int> order)
+{
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        archive.remove_row(album_list, order[k]);
+        for (std::size_t later = k + 1; later < order.size(); ++later)
+            if (order[later] > order[k])
+                --order[later];
     }
-    BatchRowRemoval(*this, list, order).run();
     return int(order.size());
+}
+
+} // namespace
+
+int VIC2_BASE::remove_rows(int list, const QList<int> &rows)
+{
+    return remove_rows_of_lists(*this, {{list, rows}});
+}
+
+int remove_rows_of_lists(VIC2_BASE &archive, const std::vector<std::pair<int, QList<int>>> &rows)
+{
+    clear_recent_references();
+    int removed = 0;
+    std::vector<BatchRowRemoval> batches;
+    batches.reserve(rows.size());
+    const auto remove_batches = [&] {
+        if (!batches.empty())
+            remove_in_batches(archive, batches);
+        batches.clear();
+    };
+    for (const auto &[list, list_rows] : rows) {
+        // A list named again names its rows by their places once what is named before has gone.
+        if (std::any_of(batches.begin(), batches.end(),
+                        [list](const BatchRowRemoval &batch) { return batch.removes_from(list); }))
+            remove_batches();
+        std::vector<int> order = rows_to_remove(archive, list, list_rows);
+        if (order.empty())
+            continue;
+        removed += int(order.size());
+        if (list == album_list) {
+            remove_batches();
+            remove_album_rows(archive, std::move(order));
+        } else {
+            batches.emplace_back(archive, list, std::move(order));
+        }
+    }
+    remove_batches();
+    return removed;
 }
 
 // ---- Folders of a list

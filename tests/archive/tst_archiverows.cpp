@@ -136,6 +136,19 @@ private slots:
         QCOMPARE(a.relations.count, 3);
     }
 
+    // Rows of several lists deleted together take the small photos of the photo rows they name; a
+    // list named again names its rows by their places once the rows named before have gone.
+    void deleting_rows_of_lists_takes_their_small_photos()
+    {
+        FixtureAlbum album(model_album());
+        QCOMPARE(delete_rows_of_lists(archive(), {{1, {4, 1}}, {7, {0}}, {1, {1}}}), 4);
+        QCOMPARE(archive().lists[1].rows.size(), 2);
+        QCOMPARE(archive().lists[1].rows[1].small_photo_name, QStringLiteral("4.SPH"));
+        for (int n = 1; n <= 5; ++n)
+            QCOMPARE(QFileInfo::exists(album.small_photos() + QStringLiteral("%1.SPH").arg(n)),
+                     n == 1 || n == 4);
+    }
+
     void deleting_a_photo_without_small_photo_draws_no_number()
     {
         FixtureAlbum album(model_album());

@@ -7,15 +7,18 @@
 #include "model/archiveoperations.h"
 #include "model/kinship.h"
 #include "model/listnumbers.h"
+#include "model/rowsremoval.h"
 #include "storage/infofile.h"
 #include "storage/infofilefixture.h"
 
 // Rows deleted together leave the archive, its information file and what its listeners keep as
-// deleting them one by one in the same order does.
+// deleting them one by one in the same order does, and rows of several lists as deleting each
+// list's rows so in turn.
 
 namespace {
 
 using Rows = QList<int>;
+using ListRows = QList<QPair<int, Rows>>; // (list, its rows), in their order
 
 // One archive with what a deleted row must take along or renumber, varied by the seed: photos
 // referenced both ways and one way only, twice, by other photos (pages) and from beyond the
@@ -173,49 +176,81 @@ private slots:
     void batchEndsAsOneByOne_data()
     {
         QTest::addColumn<unsigned>("seed");
-        QTest::addColumn<int>("list");
-        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<ListRows>("rows");
         const Rows all_photos{3, 0, 13, 7, 1, 12, 2, 4, 11, 5, 6, 10, 8, 9};
+        const Rows all_videos{4, 3, 2, 1, 0};
         for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
             const auto name = [seed](const char *what) {
                 return QStringLiteral("%1, seed %2").arg(QLatin1String(what)).arg(seed).toUtf8();
             };
-            QTest::newRow(name("first photo")) << seed << photo_list << Rows{0};
-            QTest::newRow(name("last photo")) << seed << photo_list << Rows{13};
-            QTest::newRow(name("photos upward")) << seed << photo_list << Rows{2, 3, 4, 8, 9};
-            QTest::newRow(name("photos downward")) << seed << photo_list << Rows{9, 8, 4, 3, 2};
-            QTest::newRow(name("photos scattered")) << seed << photo_list << Rows{7, 1, 12, 5, 0, 10};
-            QTest::newRow(name("every photo")) << seed << photo_list << all_photos;
-            QTest::newRow(name("twice and outside")) << seed << photo_list << Rows{5, 6, 5, -1, 40, 6, 0};
-            QTest::newRow(name("videos")) << seed << video_list << Rows{4, 0, 2};
-            QTest::newRow(name("persons")) << seed << person_list << Rows{1, 6, 3};
-            QTest::newRow(name("events")) << seed << event_list << Rows{0, 4};
+            QTest::newRow(name("first photo")) << seed << ListRows{{photo_list, {0}}};
+            QTest::newRow(name("last photo")) << seed << ListRows{{photo_list, {13}}};
+            QTest::newRow(name("photos upward")) << seed << ListRows{{photo_list, {2, 3, 4, 8, 9}}};
+            QTest::newRow(name("photos downward")) << seed << ListRows{{photo_list, {9, 8, 4, 3, 2}}};
+            QTest::newRow(name("photos scattered")) << seed << ListRows{{photo_list, {7, 1, 12, 5, 0, 10}}};
+            QTest::newRow(name("every photo")) << seed << ListRows{{photo_list, all_photos}};
+            QTest::newRow(name("twice and outside"))
+                << seed << ListRows{{photo_list, {5, 6, 5, -1, 40, 6, 0}}};
+            QTest::newRow(name("videos")) << seed << ListRows{{video_list, {4, 0, 2}}};
+            QTest::newRow(name("persons")) << seed << ListRows{{person_list, {1, 6, 3}}};
+            QTest::newRow(name("events")) << seed << ListRows{{event_list, {0, 4}}};
+            // Several lists at once.
+            QTest::newRow(name("photos and videos"))
+                << seed << ListRows{{photo_list, {12, 10, 7, 5, 1, 0}}, {video_list, {4, 2, 0}}};
+            QTest::newRow(name("videos, then photos upward"))
+                << seed << ListRows{{video_list, {1, 3}}, {photo_list, {2, 6, 9, 13}}};
+            QTest::newRow(name("every photo and video"))
+                << seed << ListRows{{photo_list, all_photos}, {video_list, all_videos}};
+            QTest::newRow(name("four lists")) << seed
+                                              << ListRows{{photo_list, {8, 3}},
+                                                          {video_list, {2}},
+                                                          {person_list, {6, 3, 1}},
+                                                          {event_list, {4, 0}}};
+            QTest::newRow(name("an album between"))
+                << seed << ListRows{{photo_list, {5, 2}}, {album_list, {1}}, {person_list, {4, 0}}};
+            QTest::newRow(name("persons named again"))
+                << seed << ListRows{{person_list, {6, 1}}, {video_list, {3, 0}}, {person_list, {5, 2}}};
         }
     }
 
     // The records, the information file written byte for byte, and the events the listeners
-    // hear: the batch ends where deleting one by one in the same order ends.
+    // hear: the batch ends where deleting one by one in the same order, list after list, ends.
     void batchEndsAsOneByOne()
     {
         QFETCH(unsigned, seed);
-        QFETCH(int, list);
-        QFETCH(Rows, rows);
+        QFETCH(ListRows, rows);
         QTemporaryDir dir;
         VIC2_BASE one_by_one;
         build_mixed_archive(one_by_one, seed, dir.path());
         VIC2_BASE batch = one_by_one;
-        const int before = int(batch.lists[list].rows.size());
+        int rows_before = 0;
+        for (const VIC2_OBJECT &list : std::as_const(batch.lists))
+            rows_before += int(list.rows.size());
 
         QList<std::tuple<int, int, int>> heard_one_by_one;
         {
             EventLog log(&one_by_one);
-            delete_one_by_one(one_by_one, list, rows);
+            for (const auto &[list, list_rows] : rows)
+                delete_one_by_one(one_by_one, list, list_rows);
             heard_one_by_one = log.events;
         }
+        std::vector<std::pair<int, QList<int>>> lists;
+        for (const auto &[list, list_rows] : rows)
+            lists.emplace_back(list, list_rows);
+        if (rows.size() > 1) {
+            // The records alone end the same, a list named again included.
+            VIC2_BASE records = batch;
+            remove_rows_of_lists(records, lists);
+            QCOMPARE(infofile_fixture::archive_differences(records, one_by_one), QStringList());
+        }
         EventLog heard_batch(&batch);
-        const int deleted = delete_rows(batch, list, rows);
+        const int deleted = rows.size() == 1 ? delete_rows(batch, rows.front().first, rows.front().second)
+                                             : delete_rows_of_lists(batch, lists);
 
-        QCOMPARE(deleted, before - int(one_by_one.lists[list].rows.size()));
+        int rows_after = 0;
+        for (const VIC2_OBJECT &list : std::as_const(one_by_one.lists))
+            rows_after += int(list.rows.size());
+        QCOMPARE(deleted, rows_before - rows_after);
         QCOMPARE(infofile_fixture::archive_differences(batch, one_by_one), QStringList());
         QVERIFY(batch == one_by_one);
         QCOMPARE(heard_batch.events, heard_one_by_one);

@@ -19,8 +19,8 @@
 #include "storage/archivepaths.h"
 #include "storage/infofilefixture.h"
 
-// The rows of connected files that a deletion or a disconnection takes: each list's rows leave
-// in one pass over the archive, and the records (main photos, references, album pages, events the
+// The rows of connected files that a deletion or a disconnection takes: the rows of all the lists
+// leave in one pass over the archive, and the records (main photos, references, album pages, events the
 // listeners hear) end as deleting them one by one, the highest row first, leaves them.
 
 namespace {
@@ -133,6 +133,8 @@ private slots:
         QTest::addColumn<Marked>("marked");
         QTest::addColumn<Marked>("kept_files"); // of the marked, those whose files stay
         QTest::addColumn<bool>("removed_named"); // the deletion names the files it took away
+        // and names for the files that stay a file of the same name in another folder
+        QTest::addColumn<bool>("kept_named_elsewhere");
         const Marked scattered{{photo_list, 3}, {video_list, 2}, {photo_list, 8}, {photo_list, 0},
                                {text_list, 2},  {sound_list, 1}, {photo_list, 4}, {video_list, 1},
                                {photo_list, 9}, {photo_list, 3}};
@@ -142,16 +144,19 @@ private slots:
         for (const bool files : {true, false}) {
             const QString what = files ? QStringLiteral("deleted, ") : QStringLiteral("disconnected, ");
             QTest::newRow(qPrintable(what + QStringLiteral("scattered over the lists")))
-                << files << scattered << Marked() << false;
+                << files << scattered << Marked() << false << false;
             QTest::newRow(qPrintable(what + QStringLiteral("every photo")))
-                << files << every_photo << Marked() << false;
+                << files << every_photo << Marked() << false << false;
             QTest::newRow(qPrintable(what + QStringLiteral("one row")))
-                << files << Marked{{video_list, 3}} << Marked() << false;
+                << files << Marked{{video_list, 3}} << Marked() << false << false;
         }
         const Marked some_kept{{photo_list, 8}, {sound_list, 1}, {video_list, 1}};
-        QTest::newRow("deleted, some files kept") << true << scattered << some_kept << false;
-        QTest::newRow("deleted and named, every photo") << true << every_photo << Marked() << true;
-        QTest::newRow("deleted and named, some files kept") << true << scattered << some_kept << true;
+        QTest::newRow("deleted, some files kept") << true << scattered << some_kept << false << false;
+        QTest::newRow("deleted and named, every photo") << true << every_photo << Marked() << true << false;
+        QTest::newRow("deleted and named, some files kept")
+            << true << scattered << some_kept << true << false;
+        QTest::newRow("deleted and named, those kept named elsewhere")
+            << true << scattered << some_kept << true << true;
     }
     void theRowsGoTogetherAsOneByOne()
     {
@@ -159,6 +164,7 @@ private slots:
         QFETCH(Marked, marked);
         QFETCH(Marked, kept_files);
         QFETCH(bool, removed_named);
+        QFETCH(bool, kept_named_elsewhere);
         fixture::AlbumOptions options;
         options.archive = true;
         fixture::FixtureAlbum album(options);
@@ -181,6 +187,12 @@ private slots:
             QVERIFY(QFile::remove(path));
             if (removed_named && !kept)
                 taken.back() = path;
+            if (kept_named_elsewhere && kept) {
+                // As long as the row's path, its folder's last letter another.
+                const qsizetype below = current_archive().lists[list].rows[row].file_path.size();
+                taken.back() = path;
+                taken.back()[path.size() - below - 2] = QLatin1Char('~');
+            }
             // A file the trash refused stays; a link where it was counts as there.
             if (kept && list == video_list)
                 QCOMPARE(::symlink("nowhere", QFile::encodeName(path).constData()), 0);
