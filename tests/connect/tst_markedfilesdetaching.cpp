@@ -142,6 +142,108 @@ private slots:
             QCOMPARE(QFileInfo::exists(folder + QStringLiteral("p%1.jpg").arg(i)), !delete_files);
         QVERIFY(QFileInfo::exists(folder + QStringLiteral("free.jpg")));
     }
+
+    // Every entry that stays keeps the row of its own file, in the list and in the collection
+    // the filters choose from: the rows above the ones that went moved down. A free file marked
+    // with them goes when the files are deleted and stays free otherwise.
+    void theEntriesLeftKeepTheirRows_data()
+    {
+        QTest::addColumn<bool>("delete_files");
+        QTest::newRow("Отключить от Альбома") << false;
+        QTest::newRow("Удалить файлы") << true;
+    }
+    void theEntriesLeftKeepTheirRows()
+    {
+        QFETCH(bool, delete_files);
+        const int trash_setting = program_settings().delete_to_recycle_bin;
+        program_settings().delete_to_recycle_bin = false;
+        const auto setting_back
+            = qScopeGuard([trash_setting] { program_settings().delete_to_recycle_bin = trash_setting; });
+        const QString folder = album->album() + QStringLiteral("2022/");
+        for (int i = 0; i < 5; ++i)
+            album->add_file_row(photo_list, QStringLiteral("q%1").arg(i),
+                                QStringLiteral("2022/q%1.jpg").arg(i));
+        fixture::FixtureAlbum::make_file(folder + QStringLiteral("loose.jpg"));
+        drop_attached_file_index();
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        editor()->state.options = ConnectionOptions();
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
+        QCOMPARE(list()->count(), 6);
+        list()->unmark_all();
+        const QStringList marked{folder + QStringLiteral("q0.jpg"), folder + QStringLiteral("q3.jpg"),
+                                 folder + QStringLiteral("loose.jpg")};
+        for (const QString &path : marked)
+            list()->add_mark(list()->find_path(path, 0));
+        const int photos = row_count(photo_list);
+        messages->answer(true); // disconnect
+        messages->answer(true); // and delete the files
+
+        QCOMPARE(editor()->file_list_tab()->DetachMarkedFiles(delete_files), delete_files ? 3 : 2);
+
+        QCOMPARE(row_count(photo_list), photos - 2);
+        const QStringList stays{folder + QStringLiteral("q1.jpg"), folder + QStringLiteral("q2.jpg"),
+                                folder + QStringLiteral("q4.jpg")};
+        QCOMPARE(list()->count(), delete_files ? 3 : 6);
+        for (int i = 0; i < list()->count(); ++i) {
+            const QString path = list()->paths[std::size_t(i)];
+            QVERIFY(QFileInfo::exists(path));
+            QCOMPARE(list()->lists[std::size_t(i)] != 0, stays.contains(path));
+            if (list()->lists[std::size_t(i)] != 0)
+                QCOMPARE(row_file_path(photo_list, list()->rows[std::size_t(i)]), path);
+        }
+        const SEF &collected = editor()->file_list_tab()->collection();
+        QCOMPARE(collected.count, list()->count());
+        QCOMPARE(collected.connected, 3);
+        for (int i = 0; i < collected.count; ++i) {
+            const QString &path = collected.paths[std::size_t(i)];
+            QVERIFY(QFileInfo::exists(path));
+            QCOMPARE(collected.lists[std::size_t(i)] != 0, stays.contains(path));
+            if (collected.lists[std::size_t(i)] != 0)
+                QCOMPARE(row_file_path(photo_list, collected.rows[std::size_t(i)]), path);
+        }
+    }
+
+    // Deleting marked photos that maps show asks of each in the list's order, naming the first map
+    // that shows it; «Нет» to one stops before anything changes.
+    void thePicturesOfMapsAreAskedAbout()
+    {
+        const QString folder = album->album() + QStringLiteral("2023/");
+        std::vector<int> photos;
+        for (int i = 0; i < 4; ++i)
+            photos.push_back(album->add_file_row(photo_list, QStringLiteral("m%1").arg(i),
+                                                 QStringLiteral("2023/m%1.jpg").arg(i)));
+        const int first_map = album->add_file_row(map_list, QStringLiteral("Школа"), QStringLiteral("a.txt"));
+        const int second_map
+            = album->add_file_row(map_list, QStringLiteral("Лагерь"), QStringLiteral("b.txt"));
+        archive_row(map_list, first_map)->add_reference(photo_list, photos[3]);
+        archive_row(map_list, second_map)->add_reference(photo_list, photos[3]);
+        archive_row(map_list, second_map)->add_reference(photo_list, photos[1]);
+        drop_attached_file_index();
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        editor()->state.options = ConnectionOptions();
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
+        QCOMPARE(list()->count(), 4);
+        list()->mark_all();
+        const int rows_before = row_count(photo_list);
+        messages->answer(true); // m1 goes all the same
+        messages->answer(false); // m3 stays
+
+        QCOMPARE(editor()->file_list_tab()->DetachMarkedFiles(true), 0);
+
+        const auto question = [](const QString &name, const QString &map) {
+            return QStringLiteral("Файл\n") + name + QStringLiteral("\nявляется изображением для карты\n\n")
+                + map + QStringLiteral("\n\nвсе равно удалять ?");
+        };
+        QCOMPARE(messages->texts(),
+                 (QStringList{question(QStringLiteral("m1.jpg"), QStringLiteral("Лагерь")),
+                              question(QStringLiteral("m3.jpg"), QStringLiteral("Школа"))}));
+        QCOMPARE(row_count(photo_list), rows_before);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("m%1.jpg").arg(i)));
+        QCOMPARE(list()->count(), 4);
+    }
 };
 
 QTEST_MAIN(TestMarkedFilesDetaching)

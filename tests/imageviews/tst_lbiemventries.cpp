@@ -388,6 +388,108 @@ private slots:
         check_invariants(together);
     }
 
+    // Files taken out by their paths in another spelling (doubled separators, capitals): each path
+    // takes the first entry of its file still there, a row's or a free one.
+    void removeFileEntriesByKey_data()
+    {
+        QTest::addColumn<int>("times"); // how often the row's file is named
+        QTest::addColumn<bool>("free_too");
+        QTest::addColumn<QList<int>>("rows_left");
+        QTest::newRow("the row's file once") << 1 << false << QList<int>{0, 2, 3, 1, 0};
+        QTest::newRow("the row's file twice") << 2 << false << QList<int>{0, 2, 3, 0};
+        QTest::newRow("the row's file and the free file") << 1 << true << QList<int>{0, 2, 3, 1};
+    }
+    void removeFileEntriesByKey()
+    {
+        QFETCH(int, times);
+        QFETCH(bool, free_too);
+        QFETCH(QList<int>, rows_left);
+        LIST_BOX box = photos(4);
+        box.add(1, 1); // photo 1 again
+        w->fill_from_list_box(box, 0);
+        const QString free = free_file(*album, QStringLiteral("loose.jpg"));
+        w->add_entry(QStringLiteral("loose"), 0, 0, free, 0);
+        const auto spelled
+            = [](QString path) { return path.replace(QLatin1Char('/'), QStringLiteral("//")).toUpper(); };
+        std::vector<QString> files(std::size_t(times), spelled(album->photo_path(1)));
+        if (free_too)
+            files.push_back(spelled(free));
+        QCOMPARE(w->remove_file_entries(files), int(rows_left.size()));
+        check_invariants(w);
+        QCOMPARE(w->rows, std::vector<int>(rows_left.begin(), rows_left.end()));
+        QCOMPARE(w->free_count, free_too ? 0 : 1);
+    }
+
+    // Rows deleted and files taken out in one pass leave the entries as telling the rows and then
+    // removing the files does: an entry of a deleted row that stays is a free file, each path
+    // takes out the first entry of its key (a row's entry or a free one, in any case), and the
+    // lines, pictures, current entry and caption end alike.
+    void rowsDeletedAndFilesRemovedTogether_data()
+    {
+        QTest::addColumn<bool>("thumbnails");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("files"); // the entries whose paths leave; -1 a file not listed
+        QTest::addColumn<bool>("upper");
+        QTest::newRow("each deleted row's file, the row listed twice")
+            << false << 2 << QList<int>{5, 3, 6, 0} << false;
+        QTest::newRow("the last deleted row's entry stays") << false << 7 << QList<int>{0, 5} << false;
+        QTest::newRow("the last deleted row's entry leaves") << false << 4 << QList<int>{3, 3} << false;
+        QTest::newRow("a row that stays and a free file, in capitals")
+            << false << 8 << QList<int>{1, 8, -1} << true;
+        QTest::newRow("no listed file") << false << 0 << QList<int>{-1} << false;
+        QTest::newRow("every entry") << false << 9 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << false;
+        QTest::newRow("with pictures") << true << 5 << QList<int>{5, 0, 1, 9} << false;
+    }
+    void rowsDeletedAndFilesRemovedTogether()
+    {
+        QFETCH(bool, thumbnails);
+        QFETCH(int, current);
+        QFETCH(QList<int>, files);
+        QFETCH(bool, upper);
+        LBIEMV *in_turn = make_widget(1, 1);
+        LBIEMV *together = make_widget(1, 1);
+        for (LBIEMV *widget : {in_turn, together}) {
+            LIST_BOX box = photos(6);
+            box.add(7, 1);
+            box.add(1, 3);
+            widget->fill_from_list_box(box, thumbnails ? 1 : 0);
+            for (int i = 0; i < 2; ++i)
+                widget->add_entry(QStringLiteral("free %1").arg(i), 0, 0,
+                                  free_file(*album, QStringLiteral("free%1.jpg").arg(i)), 0);
+            widget->hint_mode = 1;
+            widget->select_entry(current);
+            if (thumbnails)
+                widget->load_visible_thumbnails();
+        }
+        std::vector<QString> paths;
+        for (const int entry : files) {
+            const QString path
+                = entry >= 0 ? in_turn->paths[std::size_t(entry)] : QStringLiteral("/nowhere/x.jpg");
+            paths.push_back(upper ? path.toUpper() : path);
+        }
+        const std::vector<std::pair<int, int>> deleted{{1, 5}, {1, 3}, {7, 1}, {1, 0}};
+        in_turn->on_items_deleted(deleted);
+        const int left = in_turn->remove_file_entries(paths);
+
+        QCOMPARE(together->on_items_deleted(deleted, PathKeyCounts(paths)), left);
+        check_invariants(together);
+        QCOMPARE(lines(together), lines(in_turn));
+        QCOMPARE(together->lists, in_turn->lists);
+        QCOMPARE(together->rows, in_turn->rows);
+        QCOMPARE(together->paths.made_paths(), in_turn->paths.made_paths());
+        QCOMPARE(together->free_count, in_turn->free_count);
+        QCOMPARE(together->current, in_turn->current);
+        QCOMPARE(together->list_box->currentRow(), in_turn->list_box->currentRow());
+        QCOMPARE(together->caption_text, in_turn->caption_text);
+        QCOMPARE(together->loaded, in_turn->loaded);
+        if (thumbnails) {
+            QCOMPARE(together->thumbnail_view->selected_item(), in_turn->thumbnail_view->selected_item());
+            for (int i = 0; i < together->count(); ++i)
+                QCOMPARE(together->thumbnail_view->image_file_name(i),
+                         in_turn->thumbnail_view->image_file_name(i));
+        }
+    }
+
     void deleteWithThumbnails()
     {
         w->fill_from_list_box(photos(4), 1);

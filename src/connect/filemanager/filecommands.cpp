@@ -3,6 +3,7 @@
 // the current file and the question before a map's picture is deleted.
 
 #include <QFileInfo>
+#include <QHash>
 
 #include "connect/filemanager/filelisttab.h"
 #include "connect/pagestate/connectioneditorhost.h"
@@ -160,6 +161,18 @@ void FileListTab::N56Click()
         entries.refresh_current_thumbnail();
 }
 
+namespace {
+
+// Whether the photo that the map row shows is deleted all the same.
+bool map_picture_may_go(int photo, int map_row)
+{
+    return ask_yes_no(t_fajl_2 + name_part_of(row_file_path(photo_list, photo))
+                      + t_yavlyaetsya_izobrazheniem_dlya_karty + row_title(map_list, map_row)
+                      + t_vse_ravno_udalyat);
+}
+
+} // namespace
+
 bool FileListTab::confirm_delete_map_image(int list, int row)
 {
     if (list != photo_list)
@@ -167,8 +180,35 @@ bool FileListTab::confirm_delete_map_image(int list, int row)
     for (int map_row = 0; map_row < row_count(map_list); ++map_row) {
         VIC2_ELEMENT *element = archive_row(map_list, map_row);
         if (element && element->find_reference(photo_list, row) >= 0)
-            return ask_yes_no(t_fajl_2 + name_part_of(row_file_path(list, row)) + t_yavlyaetsya_izobrazheniem_dlya_karty
-                              + row_title(map_list, map_row) + t_vse_ravno_udalyat);
+            return map_picture_may_go(row, map_row);
+    }
+    return true;
+}
+
+bool FileListTab::confirm_delete_map_images(const LIST_BOX &rows)
+{
+    bool photos = false;
+    for (int i = 0; i < rows.count() && !photos; ++i)
+        photos = rows.list_at(i) == photo_list;
+    if (!photos)
+        return true;
+    // Of each photo a map row shows, the first such map row, which confirm_delete_map_image
+    // names: the maps are read once, not once for every photo.
+    QHash<int, int> first_map;
+    for (int map_row = 0; map_row < row_count(map_list); ++map_row) {
+        VIC2_ELEMENT *element = archive_row(map_list, map_row);
+        if (!element)
+            continue;
+        for (int at = 0; at < element->reference_count(photo_list); ++at)
+            if (const int photo = element->reference_at(photo_list, at); !first_map.contains(photo))
+                first_map.insert(photo, map_row);
+    }
+    for (int i = 0; i < rows.count() && !first_map.isEmpty(); ++i) {
+        if (rows.list_at(i) != photo_list)
+            continue;
+        const auto map_row = first_map.constFind(rows.item_at(i));
+        if (map_row != first_map.cend() && !map_picture_may_go(rows.item_at(i), *map_row))
+            return false;
     }
     return true;
 }

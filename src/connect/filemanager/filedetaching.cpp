@@ -5,7 +5,6 @@
 // its files went (archive/filejournal.h).
 
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -38,17 +37,83 @@ constexpr int titles_in_detach_question = 3;
 constexpr int names_in_delete_question = 4;
 constexpr int entries_without_wait_window = 3;
 
+// Of each marked row, its first marked entry, by list and row: each list's rows from its lowest
+// marked one to its highest, read once.
+class MarkedRowEntries
+{
+public:
+    MarkedRowEntries(const LIST_BOX &rows, const std::vector<int> &entries)
+    {
+        for (int k = 0; k < rows.count(); ++k) {
+            const int list = rows.list_at(k);
+            if (list < 0)
+                continue;
+            if (size_t(list) >= lists.size())
+                lists.resize(size_t(list) + 1);
+            Rows &of_list = lists[size_t(list)];
+            const int row = rows.item_at(k);
+            of_list.first = of_list.any ? std::min(of_list.first, row) : row;
+            of_list.last = of_list.any ? std::max(of_list.last, row) : row;
+            of_list.any = true;
+        }
+        for (Rows &of_list : lists)
+            if (of_list.any)
+                of_list.entries.assign(size_t(of_list.last - of_list.first) + 1, -1);
+        // The last first: an earlier entry of the same row takes its place.
+        for (int k = rows.count() - 1; k >= 0; --k)
+            if (const int list = rows.list_at(k); list >= 0) {
+                Rows &of_list = lists[size_t(list)];
+                of_list.entries[size_t(rows.item_at(k) - of_list.first)] = entries[size_t(k)];
+            }
+    }
+
+    // The row's first marked entry; -1 when the row is not marked.
+    int entry_of(int list, int row) const
+    {
+        if (list < 0 || size_t(list) >= lists.size())
+            return -1;
+        const Rows &of_list = lists[size_t(list)];
+        if (!of_list.any || row < of_list.first || row > of_list.last)
+            return -1;
+        return of_list.entries[size_t(row - of_list.first)];
+    }
+
+private:
+    struct Rows
+    {
+        bool any = false;
+        int first = 0;
+        int last = 0;
+        std::vector<int> entries; // of each row from first to last
+    };
+    std::vector<Rows> lists;
+};
+
 } // namespace
 
-void FileListTab::forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted)
+void FileListTab::forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted,
+                                      const std::vector<QString> &leaving)
 {
     LBIEMV &entries = host.main_list();
     // Each list's rows went highest first: the lists take them all in one pass each, the found
     // rows one by one in the same order, which keeps the rows below right.
-    entries.on_items_deleted(deleted);
-    sef_renumber_after_rows_delete(collected, deleted);
+    if (leaving.empty()) {
+        entries.on_items_deleted(deleted);
+        sef_renumber_after_rows_delete(collected, deleted);
+    } else {
+        // The files that leave are keyed once for the list and the collection. Their entries
+        // leave the list in the same pass, without being made free files first; they leave the
+        // collection before its rows are renumbered, which changes no path: either order leaves
+        // the same entries with the same rows.
+        const PathKeyCounts keys(leaving);
+        entries.on_items_deleted(deleted, keys);
+        sef_remove_paths(collected, keys);
+        sef_renumber_after_rows_delete(collected, deleted);
+    }
     for (const auto &[list, row] : deleted)
         forget_deleted_row(state, list, row);
+    if (!leaving.empty())
+        list_entries_removed();
 }
 
 int FileListTab::DetachMarkedFiles(bool delete_files)
@@ -57,21 +122,22 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         return 0;
     LBIEMV &entries = host.main_list();
     LIST_BOX marked;
+    // The marked files: a free file's path, a row's file read below.
     std::vector<QString> paths;
-    const int n = entries.collect_marked(marked, paths, 0);
+    const int n = entries.collect_marked(marked, paths, 2);
     if (n == 0) {
         show_message(t_fajly_ne_otmecheny);
         return 0;
     }
 
+    if (!confirm_delete_map_images(marked))
+        return 0;
     LIST_BOX rows;
     std::vector<int> row_entries; // of each of rows, its marked entry
     QString lines;
     for (int i = 0; i < n; ++i) {
         const int list = marked.list_at(i);
         const int row = marked.item_at(i);
-        if (!confirm_delete_map_image(list, row))
-            return 0;
         if (list <= 0)
             continue;
         if (rows.count() < titles_in_detach_question)
@@ -174,16 +240,17 @@ int FileListTab::DetachMarkedFiles(bool delete_files)
         }
         if (!delete_files)
             done = int(deleted.size());
-        forget_deleted_rows(deleted);
-        // A deleted file's entry became a free file above: it goes now.
         if (delete_files) {
-            // Each row's first marked entry, as a search of the marks finds it.
-            QHash<std::pair<int, int>, int> marked_at;
-            for (int i = n - 1; i >= 0; --i)
-                marked_at.insert({marked.list_at(i), marked.item_at(i)}, i);
+            // A deleted row's file leaves the lists with the row, together with the free files
+            // that went; the row's entry is not made a free file first.
+            const MarkedRowEntries marked_rows(rows, row_entries);
             for (const auto &[list, row] : deleted)
-                if (const auto at = marked_at.constFind({list, row}); at != marked_at.cend())
-                    leaving.push_back(paths[size_t(*at)]);
+                if (const int entry = marked_rows.entry_of(list, row); entry >= 0)
+                    leaving.push_back(paths[size_t(entry)]);
+            forget_deleted_rows(deleted, leaving);
+            leaving.clear();
+        } else {
+            forget_deleted_rows(deleted, {});
         }
         if (n > entries_without_wait_window)
             close_wait();

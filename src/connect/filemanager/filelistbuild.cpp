@@ -232,7 +232,12 @@ int FileListTab::RemoveListEntries(const std::vector<QString> &paths)
     const PathKeyCounts keys(paths);
     sef_remove_paths(collected, keys);
     entries.remove_file_entries(keys);
-    state.entry_count = entries.count();
+    return list_entries_removed();
+}
+
+int FileListTab::list_entries_removed()
+{
+    state.entry_count = host.main_list().count();
     host.update_file_manager_buttons();
     UpdateFilterButtons();
     host.update_attach_buttons();

@@ -100,6 +100,8 @@ public:
     // Before a file is deleted: true at once unless the row is a photo that a map row shows;
     // then the user is asked.
     bool confirm_delete_map_image(int list, int row);
+    // confirm_delete_map_image of each row in turn, till one is refused: false then.
+    bool confirm_delete_map_images(const LIST_BOX &rows);
     // "Отключить от Альбома" and "Удалить файл": the marked rows leave the archive, and with
     // delete_files the marked files go to the trash first. The number of rows or files done.
     int DetachMarkedFiles(bool delete_files);
@@ -134,8 +136,12 @@ private:
     void make_list_menu();
     void SetFilterTexts();
     int collected_index_of(int list, int row, const QString &path) const;
-    // Rows that left the archive, highest first: the list, the collection and the found rows follow.
-    void forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted);
+    // Rows that left the archive, highest first: the list, the collection and the found rows
+    // follow; with leaving, the files that went then leave them as RemoveListEntries takes them.
+    void forget_deleted_rows(const std::vector<std::pair<int, int>> &deleted,
+                             const std::vector<QString> &leaving);
+    // After entries left the list: the counts and the buttons that follow them. The entry count.
+    int list_entries_removed();
     bool any_entry(bool photos, bool wanted); // some entry is (or is not) a photo, else a row
 
     ConnectionEditorState &state;

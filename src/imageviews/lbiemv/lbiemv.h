@@ -208,6 +208,9 @@ public:
     // on_item_deleted(list, row, 0) of rows deleted in this order, each list's highest first (so
     // each named as it was before any went), in one pass.
     void on_items_deleted(const std::vector<std::pair<int, int>> &deleted);
+    // on_items_deleted(deleted), then remove_file_entries(keys), in one pass: an entry of a
+    // deleted row that the files take out is not made a free file first. The entry count.
+    int on_items_deleted(const std::vector<std::pair<int, int>> &deleted, const PathKeyCounts &keys);
     int count();
     int free_entry_count() const { return free_count; }
     int reference_count() { return count() - free_count; }
@@ -271,6 +274,10 @@ public:
     int copy_list_selection_to_marks();
     int copy_thumb_selection_to_marks();
     int sync_marks_from_list();
+    // The marked entries in their order. Mode 0: each into box, and its path into texts (a row's
+    // file as the archive names it now); mode 1: the rows into box, the free files' paths into
+    // texts; mode 2: each into box, and into texts a free file's path but an empty text for a
+    // row, whose file the caller reads itself. The number collected.
     int collect_marked(LIST_BOX &box, std::vector<QString> &texts, int mode) const;
 
     // ---- Mouse and navigation
@@ -339,6 +346,12 @@ private:
     QString entry_title(int index) const;
     // set_entry without making the caption again; false when there is no such entry.
     bool set_entry_keeping_caption(int index, int list, int row, const QString &path);
+    // on_items_deleted of a created widget; with keys, the entries that remove_file_entries would
+    // take out after it are left as they were and returned (ascending) for delete_entries.
+    std::vector<int> forget_rows_and_files(const std::vector<std::pair<int, int>> &deleted,
+                                           const PathKeyCounts *keys);
+    // The entries remove_file_entries takes out, ascending.
+    std::vector<int> entries_of_files(const PathKeyCounts &keys) const;
     // The file of an archive row; empty for a row the archive does not have (an entry kept from
     // before rows were deleted), whose title, path and picture stay empty.
     bool row_exists(int list, int row) const;

@@ -1,7 +1,5 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -509,20 +507,25 @@ int LBIEMV::remove_file_entries(const PathKeyCounts &keys)
 {
     if (!is_created())
         return count();
+    return delete_entries(entries_of_files(keys));
+}
+
+std::vector<int> LBIEMV::entries_of_files(const PathKeyCounts &keys) const
+{
     std::vector<int> left = keys.counts;
     qint64 entries_left = std::accumulate(left.begin(), left.end(), qint64(0));
-    std::vector<int> leaving;
+    std::vector<int> found;
     QString key;
     for (int i = 0; i < int(paths.size()) && entries_left > 0; ++i) {
-        normalize_path_into(paths[i], key);
+        paths.key_into(std::size_t(i), key);
         const auto slot = keys.places.constFind(key);
         if (slot == keys.places.cend() || left[std::size_t(*slot)] == 0)
             continue;
-        leaving.push_back(i);
+        found.push_back(i);
         --left[std::size_t(*slot)];
         --entries_left;
     }
-    return delete_entries(std::move(leaving));
+    return found;
 }
 
 int LBIEMV::remove_current_entry()
@@ -574,44 +577,101 @@ int LBIEMV::on_item_deleted(int list, int row, int delete_flag)
     return first;
 }
 
+namespace {
+
+// The rows deleted from each list, read as each list's rows before any went: how many of an
+// entry's list went below its row, and whether its row is one of them.
+class DeletedRows
+{
+public:
+    explicit DeletedRows(const std::vector<std::pair<int, int>> &deleted)
+    {
+        for (const auto &[list, row] : deleted) {
+            if (list < 0)
+                continue;
+            if (std::size_t(list) >= gone.size())
+                gone.resize(std::size_t(list) + 1);
+            gone[std::size_t(list)].push_back(row);
+        }
+        for (std::vector<int> &list_rows : gone)
+            std::sort(list_rows.begin(), list_rows.end());
+    }
+
+    int below(int list, int row, bool &row_gone) const
+    {
+        row_gone = false;
+        if (list < 0 || std::size_t(list) >= gone.size())
+            return 0;
+        const std::vector<int> &list_rows = gone[std::size_t(list)];
+        const auto at = std::lower_bound(list_rows.begin(), list_rows.end(), row);
+        row_gone = at != list_rows.end() && *at == row;
+        return int(at - list_rows.begin());
+    }
+
+private:
+    std::vector<std::vector<int>> gone; // by list
+};
+
+} // namespace
+
 void LBIEMV::on_items_deleted(const std::vector<std::pair<int, int>> &deleted)
 {
+    if (is_created())
+        forget_rows_and_files(deleted, nullptr);
+}
+
+int LBIEMV::on_items_deleted(const std::vector<std::pair<int, int>> &deleted, const PathKeyCounts &keys)
+{
     if (!is_created())
-        return;
-    QHash<int, std::vector<int>> gone;
-    for (const auto &[list, row] : deleted)
-        gone[list].push_back(row);
-    for (std::vector<int> &list_rows : gone)
-        std::sort(list_rows.begin(), list_rows.end());
-    // The deleted rows below the entry's row, and whether its row is one of them.
-    const auto deleted_below = [&](int i, bool &row_gone) {
-        row_gone = false;
-        const auto list_rows = gone.constFind(lists[i]);
-        if (list_rows == gone.cend())
-            return 0;
-        const auto below = std::lower_bound(list_rows->begin(), list_rows->end(), rows[i]);
-        row_gone = below != list_rows->end() && *below == rows[i];
-        return int(below - list_rows->begin());
-    };
-    // An entry of a deleted row keeps only its file. The caption is made once, where the last
-    // of those entries would make it after each of them.
+        return count();
+    return delete_entries(forget_rows_and_files(deleted, &keys));
+}
+
+std::vector<int> LBIEMV::forget_rows_and_files(const std::vector<std::pair<int, int>> &deleted,
+                                               const PathKeyCounts *keys)
+{
+    const DeletedRows gone(deleted);
+    const int n = int(lists.size());
+    // Of each entry: how many rows of its list went below its row, or -1 when its row went.
+    std::vector<int> below(std::size_t(n), 0);
     int last_freed = -1;
-    for (int i = int(lists.size()) - 1; i >= 0 && last_freed < 0; --i) {
+    for (int i = 0; i < n; ++i) {
         bool row_gone = false;
-        deleted_below(i, row_gone);
-        if (row_gone)
+        below[std::size_t(i)] = gone.below(lists[i], rows[i], row_gone);
+        if (row_gone) {
+            below[std::size_t(i)] = -1;
             last_freed = i;
+        }
     }
-    for (int i = 0; i < int(lists.size()); ++i) {
-        bool row_gone = false;
-        const int below = deleted_below(i, row_gone);
-        if (!row_gone)
-            rows[i] -= below;
+
+    // The entries the files take out, as remove_file_entries finds them once the deleted rows'
+    // entries are free files (a path tidied as set_entry leaves it keeps its key); those are not
+    // made free files on the way.
+    std::vector<int> leaving;
+    std::vector<char> leaves;
+    if (keys) {
+        leaving = entries_of_files(*keys);
+        leaves.assign(std::size_t(n), 0);
+        for (const int i : leaving)
+            leaves[std::size_t(i)] = 1;
+    }
+
+    // An entry of a deleted row that stays keeps only its file. The caption is made once, where
+    // the last of the deleted rows' entries would make it after each of them; when that one
+    // leaves, taking the entries out makes it.
+    if (last_freed >= 0 && !leaves.empty() && leaves[std::size_t(last_freed)])
+        last_freed = -1;
+    for (int i = 0; i < n; ++i) {
+        if (below[std::size_t(i)] >= 0)
+            rows[i] -= below[std::size_t(i)];
+        else if (!leaves.empty() && leaves[std::size_t(i)])
+            continue;
         else if (i == last_freed)
             set_entry_item(i, 0, rows[i]);
         else
             set_entry_keeping_caption(i, 0, rows[i], paths[i]);
     }
+    return leaving;
 }
 
 int LBIEMV::count()

@@ -6,6 +6,7 @@
 #include "model/archiverecords.h"
 #include "model/listnumbers.h"
 #include "model/pathnames.h"
+#include "model/textutils.h"
 #include "storage/archivepaths.h"
 #include "storage/pageprefault.h"
 #include "storage/removablevolumes.h"
@@ -144,6 +145,19 @@ void LbiemvPaths::release_to(StepwiseRelease &release)
     release.take(texts);
     kept = std::vector<Kept>();
     folders = std::vector<QString>();
+}
+
+void LbiemvPaths::key_into(std::size_t index, QString &key) const
+{
+    // A key keeps one separator of a run, as tidying the made path does: the key of the joined
+    // pieces is the key of the made path.
+    const Kept &how = kept[index];
+    if (how.way == LbiemvPathWay::joined && !folders[how.folder].isEmpty()) {
+        normalize_path_into({QStringView(folders[how.folder]), QStringView(u"/"), QStringView(texts[index])},
+                            key);
+        return;
+    }
+    normalize_path_into((*this)[index], key);
 }
 
 void LbiemvPaths::make(std::size_t index) const

@@ -48,6 +48,9 @@ public:
         return texts[index];
     }
     bool is_made(std::size_t index) const { return kept[index].way == LbiemvPathWay::made; }
+    // The key of the entry's path (normalize_path_into), read from the stored pieces without
+    // making the path where that needs no more than joining them.
+    void key_into(std::size_t index, QString &key) const;
 
     void push_back(const QString &path);
     void push_back(LbiemvStoredPath stored);

@@ -311,6 +311,9 @@ int LBIEMV::collect_marked(LIST_BOX &box, std::vector<QString> &texts, int mode)
         if (mode == 0) {
             box.add(lists[i], rows[i]);
             texts.push_back(row_entry && archive ? row_file_path_of(lists[i], rows[i]) : paths[i]);
+        } else if (mode == 2) {
+            box.add(lists[i], rows[i]);
+            texts.push_back(row_entry ? QString() : paths[i]);
         } else if (row_entry) {
             box.add(lists[i], rows[i]);
         } else {
