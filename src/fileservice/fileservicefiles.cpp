@@ -408,17 +408,26 @@ void TForm_SE_files::forget_deleted_files(const std::vector<std::pair<int, int>>
                                           const std::vector<QString> &gone)
 {
     const PathKeyCounts keys(gone);
-    if (!deleted.empty())
-        renumber_lists_and_strips(deleted);
-    // The strips give up the files that went before their lines are refreshed from the shown list
-    // as it is before the files leave it: the lines that stay read as when every line was
-    // refreshed first, and no line that goes is made.
-    file_strip->remove_file_entries(keys);
-    copy_page->target_strip->remove_file_entries(keys);
-    if (!deleted.empty())
+    // The strips follow the deleted rows and give up the files that went in one pass each: an
+    // entry that goes is not made a free file first.
+    file_strip->on_items_deleted(deleted, keys);
+    copy_page->target_strip->on_items_deleted(deleted, keys);
+    // The strip's lines that stay are refreshed from the list it shows as that is before the
+    // files leave it, so that they read as when every line was refreshed before the files left.
+    SEF &filtered = file_lists[sef_filtered_list];
+    if (!deleted.empty()) {
+        sef_renumber_after_rows_delete(filtered, deleted);
         refresh_strip_lines();
-    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list, sef_filtered_list})
+    }
+    sef_remove_paths(filtered, keys);
+    // The other lists give up the files before their rows are renumbered, which changes no path:
+    // either order leaves the same entries with the same rows, and the entries that went are not
+    // renumbered.
+    for (const int kept : {sef_folder_list, sef_tree_list, sef_shown_list}) {
         sef_remove_paths(file_lists[size_t(kept)], keys);
+        if (!deleted.empty())
+            sef_renumber_after_rows_delete(file_lists[size_t(kept)], deleted);
+    }
 }
 
 void TForm_SE_files::renumber_lists_and_strips(const std::vector<std::pair<int, int>> &deleted)

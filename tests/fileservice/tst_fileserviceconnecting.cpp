@@ -349,6 +349,50 @@ private slots:
         QCOMPARE(sef_find_path(window->file_lists[sef_filtered_list], a), -1);
     }
 
+    // Marked connected and free files deleted together: the strip and each of the window's file
+    // lists forget them, and every entry that stays keeps the row of its own file (the rows above
+    // the deleted ones moved down), with the strip line of that row.
+    void deletingMarkedFilesLeavesTheOthersTheirRows()
+    {
+        const QString folder = show_new_pictures(4);
+        QVERIFY(!folder.isEmpty());
+        TForm_SE_files *window = service();
+        ConnectPage *page = window->connect_page;
+        const int photos = row_count(photo_list);
+        QVERIFY(click_file(folder + QStringLiteral("a.jpg")));
+        QTest::mouseClick(page->SB_ADD_all, Qt::LeftButton);
+        QCOMPARE(row_count(photo_list), photos + 4);
+
+        QVERIFY(click_file(folder + QStringLiteral("a.jpg")));
+        QVERIFY(click_file(folder + QStringLiteral("c.jpg"), Qt::ControlModifier));
+        QVERIFY(click_file(folder + QStringLiteral("notes.txt"), Qt::ControlModifier));
+        QCOMPARE(window->marked.count, 3);
+        QTest::mouseClick(window->Panel_FILES_IN_PATH->SB_delete_selcted_files, Qt::LeftButton);
+
+        for (const char *name : {"a.jpg", "c.jpg", "notes.txt"})
+            QVERIFY2(!QFileInfo::exists(folder + name), name);
+        QCOMPARE(row_count(photo_list), photos + 2);
+        const QStringList left{folder + QStringLiteral("b.jpg"), folder + QStringLiteral("d.jpg")};
+        LBIEMV *strip = window->file_strip;
+        QCOMPARE(strip->paths.made_paths(), std::vector<QString>(left.begin(), left.end()));
+        const SEF &filtered = window->file_lists[sef_filtered_list];
+        for (int i = 0; i < strip->count(); ++i) {
+            QCOMPARE(strip->lists[std::size_t(i)], photo_list);
+            QCOMPARE(row_file_path(photo_list, strip->rows[std::size_t(i)]), left[i]);
+            QCOMPARE(strip->line_text(i), sef_display_text(filtered, sef_find_path(filtered, left[i]), true));
+            QVERIFY(strip->line_text(i).startsWith(QStringLiteral("[+]")));
+        }
+        for (const int kept : {sef_folder_list, sef_shown_list, sef_filtered_list}) {
+            const SEF &files = window->file_lists[std::size_t(kept)];
+            QCOMPARE(files.paths, std::vector<QString>(left.begin(), left.end()));
+            QCOMPARE(files.connected, 2);
+            for (int i = 0; i < files.count; ++i) {
+                QCOMPARE(files.lists[std::size_t(i)], photo_list);
+                QCOMPARE(row_file_path(photo_list, files.rows[std::size_t(i)]), left[i]);
+            }
+        }
+    }
+
     // The references page shows the connect page's file name and picture panels; the connect
     // page takes them back in their places.
     void theReferencesPageBorrowsTheFilePanels()
