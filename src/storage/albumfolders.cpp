@@ -95,6 +95,7 @@ bool StandardFolderCheck::holds(const QString &path)
         if (!has_last_folder || folder_text != last_folder) {
             last_folder = folder_text.toString();
             last_folder_key = normalize_path(last_folder);
+            last_folder_lies_in.reset();
             has_last_folder = true;
         }
         // The key of the path with '/' after it is the folder's key, the name and '/': it starts
@@ -110,10 +111,14 @@ bool StandardFolderCheck::holds(const QString &path)
     if (standard->isEmpty())
         return false;
     // Where a file really lies is where its folder does.
+    if (name_size != 0 && last_folder_lies_in)
+        return *last_folder_lies_in;
     const QString folder = name_size == 0 ? folder_part_of(path) : last_folder;
     auto found = folders.constFind(folder);
     if (found == folders.cend())
         found = folders.insert(folder, real_folder_of_file_lies_in(path, *standard));
+    if (name_size != 0)
+        last_folder_lies_in = *found;
     return *found;
 }
 

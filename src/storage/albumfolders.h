@@ -42,6 +42,7 @@ private:
     // one folder come one after another.
     QString last_folder;
     QString last_folder_key;
+    std::optional<bool> last_folder_lies_in; // its answer by where it lies, once asked
     bool has_last_folder = false;
 };
 bool file_is_in_archive_folder(const QString &folder); // the folder is the Album folder itself

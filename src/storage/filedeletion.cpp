@@ -4,6 +4,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,15 +45,16 @@ bool folder_lets_names_go(const QString &path)
     return ::access(folder.isEmpty() ? "." : folder.constData(), W_OK | X_OK) == 0;
 }
 
-// declined: set when the user refused to delete a file the trash would not take.
-bool remove_file_asking(const QString &path, bool *declined, TrashPlaces &trash)
+// declined: set when the user refused to delete a file the trash would not take. native: the
+// path's bytes on disk (native_path_of) where the caller has them already.
+bool remove_file_asking(const QString &path, const QByteArray *native, bool *declined, TrashPlaces &trash)
 {
     QString p = path;
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
     if (!program_settings().delete_to_recycle_bin)
-        return remove_for_good(p);
-    if (move_to_trash(p, trash))
+        return native ? ::unlink(native->constData()) == 0 : remove_for_good(p);
+    if (native ? move_to_trash(p, *native, trash) : move_to_trash(p, trash))
         return true;
     // Where the folder keeps its names, deleting for good could not do better than the trash.
     if (!exists_as_entry(p) || !folder_lets_names_go(p))
@@ -87,7 +90,7 @@ bool make_file_writable(bool ask, const QString &path)
 bool remove_file(const QString &path)
 {
     TrashPlaces trash;
-    return remove_file_asking(path, nullptr, trash);
+    return remove_file_asking(path, nullptr, nullptr, trash);
 }
 
 namespace {
@@ -104,6 +107,28 @@ QStringList companion_candidates(const QString &folder)
 bool companion_name(const QString &name)
 {
     return name.endsWith(companion_extension, Qt::CaseInsensitive);
+}
+
+// Whether some name in the folder is a companion's, told by the names' bytes: a name that is no
+// valid text shows its ASCII bytes as themselves, and no other character is ".THM" in any case.
+bool holds_companion_names(const QString &folder)
+{
+    const QByteArray native = native_path_of(as_folder_text(folder));
+    DIR *dir = native.isEmpty() ? nullptr : ::opendir(native.constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::size_t size = std::strlen(entry->d_name);
+        const char *end = entry->d_name + size;
+        if (size >= 4 && end[-4] == '.' && (end[-3] | 0x20) == 't' && (end[-2] | 0x20) == 'h'
+            && (end[-1] | 0x20) == 'm') {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 } // namespace
 
@@ -122,33 +147,75 @@ QString companion_file_of(const QString &path)
     return QString();
 }
 
+FileDeletionRun::Folder &FileDeletionRun::folder_of(const QString &path)
+{
+    const QStringView text = QStringView(path).first(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!any_folder || text != last.text) {
+        last = Folder();
+        last.text = text.toString();
+        const auto names = folders.find(last.text);
+        if (names != folders.end())
+            last.names = &names->second;
+        any_folder = true;
+    }
+    return last;
+}
+
 FileDeletionRun::FolderNames &FileDeletionRun::names_of(const QString &folder)
 {
     auto names = folders.find(folder);
     if (names == folders.end()) {
         FolderNames read;
         const QString listed = folder.isEmpty() ? QStringLiteral("./") : folder;
-        const std::vector<FolderEntryName> entries = folder_entry_names(listed, false);
-        read.companion_names = std::any_of(entries.begin(), entries.end(), [](const FolderEntryName &entry) {
-            return companion_name(entry.name);
-        });
-        // A folder without companions is asked nothing by name.
+        // A folder without companions is asked nothing by name: its names are not made texts.
+        read.companion_names = holds_companion_names(listed);
         if (read.companion_names) {
+            const std::vector<FolderEntryName> entries = folder_entry_names(listed, false);
             read.all.reserve(qsizetype(entries.size()));
             for (const FolderEntryName &entry : entries)
                 read.all.insert(entry.name);
         }
-        names = folders.insert(folder, std::move(read));
+        names = folders.emplace(folder, std::move(read)).first;
     }
-    return *names;
+    if (any_folder && last.text == folder)
+        last.names = &names->second;
+    return names->second;
+}
+
+QByteArray FileDeletionRun::native_in(const QString &path, Folder &folder)
+{
+    if (!folder.native_known) {
+        folder.plain = !path_shows_undecodable_name(folder.text);
+        if (folder.plain)
+            folder.native = QFile::encodeName(folder.text);
+        folder.native_known = true;
+    }
+    const QStringView name = QStringView(path).sliced(folder.text.size());
+    if (!folder.plain || name.contains(QChar::ReplacementCharacter))
+        return native_path_of(path);
+    // The text encodes part by part; a name of ASCII characters (as cameras name files) is its bytes.
+    if (!QtPrivate::isAscii(name))
+        return folder.native + QFile::encodeName(name.toString());
+    QByteArray native(folder.native.size() + name.size(), Qt::Uninitialized);
+    char *to = std::copy(folder.native.cbegin(), folder.native.cend(), native.data());
+    for (const QChar c : name)
+        *to++ = char(c.unicode());
+    return native;
 }
 
 QString FileDeletionRun::companion_of(const QString &path)
 {
-    const QString folder = folder_part_of(path);
-    FolderNames &names = names_of(folder);
+    return companion_in(path, folder_of(path));
+}
+
+QString FileDeletionRun::companion_in(const QString &path, Folder &place)
+{
+    if (!place.names)
+        names_of(place.text);
+    FolderNames &names = *place.names;
     if (!names.companion_names)
         return QString();
+    const QString &folder = place.text;
     const QString stem = file_name_of_path(path);
     const QString wanted = stem + companion_extension;
     if (names.all.contains(wanted)) {
@@ -170,16 +237,16 @@ QString FileDeletionRun::companion_of(const QString &path)
     return QString();
 }
 
-void FileDeletionRun::gone(const QString &path)
+void FileDeletionRun::gone(const QString &path, Folder &place)
 {
-    const auto names = folders.find(folder_part_of(path));
-    if (names == folders.end() || !names->companion_names)
+    if (!place.names || !place.names->companion_names)
         return;
-    const QString name = name_part_of(path);
-    names->all.remove(name);
-    if (names->listed && companion_name(name)) {
-        const auto companions = names->companions.find(name.chopped(companion_extension.size()));
-        if (companions != names->companions.end())
+    FolderNames &names = *place.names;
+    const QString name = path.mid(place.text.size());
+    names.all.remove(name);
+    if (names.listed && companion_name(name)) {
+        const auto companions = names.companions.find(name.chopped(companion_extension.size()));
+        if (companions != names.companions.end())
             companions->removeOne(name);
     }
 }
@@ -195,7 +262,11 @@ bool FileDeletionRun::delete_file(const QString &path, bool companion)
     if (standard.holds(path))
         return false;
     bool declined = false;
-    bool removed = remove_file_asking(path, &declined, trash);
+    // Found once for the files of a folder: its names and its bytes on disk.
+    Folder &place = folder_of(path);
+    const bool by_bytes = !path.endsWith(QLatin1Char('/'));
+    const QByteArray native = by_bytes ? native_in(path, place) : QByteArray();
+    bool removed = remove_file_asking(path, by_bytes ? &native : nullptr, &declined, trash);
     // A file that is not there is removed by nothing and asked about by nothing: its companion
     // stays then. Asked only now, as most files go at the first try.
     if (!removed && !exists_as_entry(path))
@@ -209,16 +280,16 @@ bool FileDeletionRun::delete_file(const QString &path, bool companion)
         OpenedFolders folder;
         folder.open(folder_part_of(path));
         make_file_writable(false, path);
-        removed = remove_file_asking(path, &declined, trash);
+        removed = remove_file_asking(path, nullptr, &declined, trash);
         struct stat after;
         if (!removed && known && ::stat(native.constData(), &after) == 0 && after.st_ino == before.st_ino
             && (after.st_mode & 07777) != (before.st_mode & 07777))
             ::chmod(native.constData(), before.st_mode & 07777);
     }
     if (removed)
-        gone(path);
+        gone(path, place);
     if (companion) {
-        const QString thm = companion_of(path);
+        const QString thm = companion_in(path, place);
         if (!thm.isEmpty())
             delete_file(thm, false);
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <unordered_map>
+
 #include "storage/albumfolders.h"
 #include "storage/filetrash.h"
 #include "storage/openedfolders.h" // a deletion opens read-only folders of the user's
@@ -54,10 +56,28 @@ private:
         // companion_file_of lists them.
         QHash<QString, QStringList> companions;
     };
+    // The folder of the file the run met last, as folder_part_of gives it: the files of one folder
+    // come one after another, and what the run knows of it is found once for them.
+    struct Folder
+    {
+        QString text;
+        FolderNames *names = nullptr; // once read
+        QByteArray native; // its bytes on disk, once asked for
+        bool native_known = false;
+        bool plain = false; // no part of it shows a replacement character
+    };
+    // The folder of the path, found at the first of its files.
+    Folder &folder_of(const QString &path);
     FolderNames &names_of(const QString &folder);
-    void gone(const QString &path);
+    // As native_path_of for a path in the folder, the folder's bytes found once for its files.
+    QByteArray native_in(const QString &path, Folder &folder);
+    QString companion_in(const QString &path, Folder &folder);
+    void gone(const QString &path, Folder &folder);
 
-    QHash<QString, FolderNames> folders; // by folder_part_of
+    // By folder_part_of; a folder's names stay where they are while the run adds others.
+    std::unordered_map<QString, FolderNames> folders;
+    Folder last;
+    bool any_folder = false;
     TrashPlaces trash;
     StandardFolderCheck standard;
 };

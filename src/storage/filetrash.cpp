@@ -1,12 +1,14 @@
 #include "storage/filetrash.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -111,21 +113,6 @@ QByteArray trash_name(const QByteArray &name, int attempt)
     return fitting_name(stem, number + (has_extension ? name.mid(dot) : QByteArray()));
 }
 
-// Path lines are URL-encoded bytes: a name that is no valid text keeps its bytes.
-QByteArray percent_encoded(const QByteArray &path)
-{
-    QByteArray encoded;
-    for (const char c : path) {
-        const uchar u = uchar(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || c == '/' || c == '-'
-            || c == '.' || c == '_' || c == '~')
-            encoded += c;
-        else
-            encoded += '%' + QByteArray::number(u, 16).toUpper().rightJustified(2, '0');
-    }
-    return encoded;
-}
-
 // The local time now, to the second, as a DeletionDate line writes it. A run of many files asks it
 // for every file: it is made again only once the second is another.
 QByteArray deletion_date_text()
@@ -144,11 +131,43 @@ QByteArray deletion_date_text()
 
 QByteArray info_text(const QByteArray &path, const QByteArray &top)
 {
-    QByteArray shown = path;
-    if (!top.isEmpty() && top != "/" && path.startsWith(top + '/'))
-        shown = path.mid(top.size() + 1);
-    return QByteArrayLiteral("[Trash Info]\nPath=") + percent_encoded(shown)
-        + QByteArrayLiteral("\nDeletionDate=") + deletion_date_text() + '\n';
+    QByteArrayView shown = path;
+    if (!top.isEmpty() && top != "/" && path.size() > top.size() && path.startsWith(top)
+        && path[top.size()] == '/')
+        shown = shown.sliced(top.size() + 1);
+    // Path lines are URL-encoded bytes: a name that is no valid text keeps its bytes.
+    static constexpr QByteArrayView head("[Trash Info]\nPath=");
+    static constexpr QByteArrayView date_key("\nDeletionDate=");
+    const QByteArray date = deletion_date_text();
+    QByteArray text(head.size() + percent_encoded_size(shown) + date_key.size() + date.size() + 1,
+                    Qt::Uninitialized);
+    char *to = std::copy(head.begin(), head.end(), text.data());
+    to = write_percent_encoded(shown, to);
+    to = std::copy(date_key.begin(), date_key.end(), to);
+    to = std::copy(date.cbegin(), date.cend(), to);
+    *to = '\n';
+    return text;
+}
+
+// A path of parts, made in one piece: a run of many files makes two for each.
+QByteArray joined_bytes(std::initializer_list<QByteArrayView> parts)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView part : parts)
+        size += part.size();
+    QByteArray joined(size, Qt::Uninitialized);
+    char *to = joined.data();
+    for (const QByteArrayView part : parts)
+        to = std::copy(part.begin(), part.end(), to);
+    return joined;
+}
+
+// Whether the path is whole and clean as QFileInfo::absoluteFilePath() gives it (no empty, "."
+// or ".." part): it is then that path itself, as most paths of a run are.
+bool is_absolute_clean_path(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) && !path.contains(u"//") && !path.contains(u"/./")
+        && !path.contains(u"/../") && !path.endsWith(u"/.") && !path.endsWith(u"/..");
 }
 
 bool write_all(int fd, const QByteArray &bytes)
@@ -166,36 +185,47 @@ bool write_all(int fd, const QByteArray &bytes)
 }
 
 // Into the trash; with keep_name (a regular file on a volume with hard links) the file gets a
-// second name there and keeps its own, and linked says so.
-bool put_into_trash(const QString &path, bool keep_name, bool &linked, TrashPlaces &places)
+// second name there and keeps its own, and linked says so. native: the path's bytes on disk
+// (native_path_of) where the caller has them already.
+bool put_into_trash(const QString &path, const QByteArray *native, bool keep_name, bool &linked,
+                    TrashPlaces &places)
 {
     linked = false;
     // A name that is no valid text goes by its real bytes, and the trash keeps them.
-    QByteArray file = native_path_of(clean_path(QFileInfo(path).absoluteFilePath()));
+    const bool whole = is_absolute_clean_path(path);
+    QByteArray file = whole && native
+        ? *native
+        : native_path_of(clean_path(whole ? path : QFileInfo(path).absoluteFilePath()));
     while (file.size() > 1 && file.endsWith('/'))
         file.chop(1);
     struct stat info;
     if (::lstat(file.constData(), &info) != 0)
         return false;
     // The second name is taken away later: only where the file's folder lets its names go.
-    const QByteArray folder = file.left(qMax<qsizetype>(file.lastIndexOf('/'), 1));
-    keep_name = keep_name && S_ISREG(info.st_mode) && ::access(folder.constData(), W_OK | X_OK) == 0;
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArrayView folder = QByteArrayView(file).first(qMax<qsizetype>(slash, 1));
+    keep_name
+        = keep_name && S_ISREG(info.st_mode) && ::access(folder.toByteArray().constData(), W_OK | X_OK) == 0;
     TrashPlace place = places.of_file(file, folder, info.st_dev);
     if (!place.usable)
         return false;
     bool found_again = false;
-    const QByteArray name = file.mid(file.lastIndexOf('/') + 1);
+    const QByteArrayView name = QByteArrayView(file).sliced(slash + 1);
+    // The first name tried is the file's own wherever it fits beside the information file's suffix.
+    const bool own_name_fits = name.size() <= longest_entry_name - info_suffix.size();
     // The information file is made first, under a name no other has: it holds the name.
     for (int attempt = 0; attempt < trash_name_attempts; ++attempt) {
-        const QByteArray candidate = trash_name(name, attempt);
-        const QByteArray info_path = place.info + '/' + candidate + info_suffix;
+        const QByteArray candidate = attempt == 0 && own_name_fits
+            ? QByteArray::fromRawData(name.data(), name.size())
+            : trash_name(name.toByteArray(), attempt);
+        const QByteArray info_path = joined_bytes({place.info, "/", candidate, info_suffix});
         const int fd = ::open(info_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno == EEXIST)
             continue;
         // The trash's folders went since the run found them: made again, once.
         const auto find_again = [&] {
             found_again = true;
-            places.forget(folder, info.st_dev);
+            places.forget(folder.toByteArray(), info.st_dev);
             place = places.of_file(file, folder, info.st_dev);
             --attempt;
             return place.usable;
@@ -209,7 +239,7 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked, TrashPlac
             return false; // the trash cannot take it: no point in another name
         const bool written = write_all(fd, info_text(file, place.top));
         const bool closed = ::close(fd) == 0;
-        const QByteArray trashed = place.files + '/' + candidate;
+        const QByteArray trashed = joined_bytes({place.files, "/", candidate});
         int error = written && closed ? EAGAIN : EIO;
         if (error == EAGAIN && keep_name) {
             error = ::link(file.constData(), trashed.constData()) == 0 ? 0 : errno;
@@ -236,20 +266,42 @@ bool put_into_trash(const QString &path, bool keep_name, bool &linked, TrashPlac
 
 } // namespace
 
-TrashPlaces::Place TrashPlaces::of_file(const QByteArray &file, const QByteArray &folder, std::uint64_t device)
+TrashPlaces::Place TrashPlaces::of_file(const QByteArray &file, QByteArrayView folder, std::uint64_t device)
 {
+    // The files of a folder come one after another.
+    if (has_last && last_device == device && QByteArrayView(last_folder) == folder)
+        return last_place;
     const QByteArray key = key_of(folder, device);
     const auto found = known.constFind(key);
-    if (found != known.cend())
+    if (found != known.cend()) {
+        remember_last(folder, device, *found);
         return *found;
+    }
     Place place;
     if (!trash_for(dev_t(device), file, place))
         place = Place();
     // The volume's top is looked for from the file's folder up, the same for every file of the
     // folder on its device; only a file that is a top itself stands for no other.
-    if (place.top != file)
+    if (place.top != file) {
         known.insert(key, place);
+        remember_last(folder, device, place);
+    }
     return place;
+}
+
+void TrashPlaces::forget(const QByteArray &folder, std::uint64_t device)
+{
+    known.remove(key_of(folder, device));
+    if (has_last && last_device == device && last_folder == folder)
+        has_last = false;
+}
+
+void TrashPlaces::remember_last(QByteArrayView folder, std::uint64_t device, const Place &place)
+{
+    last_folder = folder.toByteArray();
+    last_device = device;
+    last_place = place;
+    has_last = true;
 }
 
 bool move_to_trash(const QString &path)
@@ -261,7 +313,13 @@ bool move_to_trash(const QString &path)
 bool move_to_trash(const QString &path, TrashPlaces &places)
 {
     bool linked = false;
-    return put_into_trash(path, false, linked, places);
+    return put_into_trash(path, nullptr, false, linked, places);
+}
+
+bool move_to_trash(const QString &path, const QByteArray &native, TrashPlaces &places)
+{
+    bool linked = false;
+    return put_into_trash(path, &native, false, linked, places);
 }
 
 bool stage_in_trash(const QString &path, StagedTrash &staged)
@@ -270,7 +328,7 @@ bool stage_in_trash(const QString &path, StagedTrash &staged)
         return false;
     bool linked = false;
     TrashPlaces places;
-    if (!put_into_trash(path, true, linked, places))
+    if (!put_into_trash(path, nullptr, true, linked, places))
         return false;
     staged.file = path;
     staged.moved = !linked;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 
@@ -30,22 +31,33 @@ public:
     // The trash for the file, which lies in the folder on the device: the one its folder's
     // files of that device found before. A file that is the top of its volume itself (a mount
     // point) is looked up alone.
-    Place of_file(const QByteArray &file, const QByteArray &folder, std::uint64_t device);
+    Place of_file(const QByteArray &file, QByteArrayView folder, std::uint64_t device);
     // Found again at the folder's next file: its trash folders went during the run.
-    void forget(const QByteArray &folder, std::uint64_t device) { known.remove(key_of(folder, device)); }
+    void forget(const QByteArray &folder, std::uint64_t device);
 
 private:
-    static QByteArray key_of(const QByteArray &folder, std::uint64_t device)
+    static QByteArray key_of(QByteArrayView folder, std::uint64_t device)
     {
-        return QByteArray::number(quint64(device)) + ':' + folder;
+        QByteArray key = QByteArray::number(quint64(device));
+        key += ':';
+        key += folder;
+        return key;
     }
+    void remember_last(QByteArrayView folder, std::uint64_t device, const Place &place);
     QHash<QByteArray, Place> known;
+    // The folder of the file asked about last and its trash.
+    QByteArray last_folder;
+    std::uint64_t last_device = 0;
+    Place last_place;
+    bool has_last = false;
 };
 
 // Moves the file (or folder) into the trash, without asking; true when it is there.
 bool move_to_trash(const QString &path);
 // The same within a run of many files.
 bool move_to_trash(const QString &path, TrashPlaces &places);
+// The same for a path whose bytes on disk (native_path_of) the caller has found already.
+bool move_to_trash(const QString &path, const QByteArray &native, TrashPlaces &places);
 
 // The file and, once it reached the trash, its camera preview beside it (same name, ".THM" in
 // any case). False when the file itself did not go (nothing moved then); the standard pictures

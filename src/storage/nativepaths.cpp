@@ -38,7 +38,46 @@ QByteArray real_name_in(const QByteArray &folder, const QString &shown)
     return matches == 1 ? found : QByteArray();
 }
 
+// Whether a byte stays itself in a URL's path.
+constexpr bool stays_in_url(uchar c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+        || c == '_' || c == '~' || c == '/';
+}
+
 } // namespace
+
+qsizetype percent_encoded_size(QByteArrayView path)
+{
+    qsizetype size = path.size();
+    for (const char c : path)
+        if (!stays_in_url(uchar(c)))
+            size += 2;
+    return size;
+}
+
+char *write_percent_encoded(QByteArrayView path, char *to)
+{
+    static constexpr char hex_digits[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const uchar u = uchar(c);
+        if (stays_in_url(u)) {
+            *to++ = c;
+        } else {
+            *to++ = '%';
+            *to++ = hex_digits[u >> 4];
+            *to++ = hex_digits[u & 0xF];
+        }
+    }
+    return to;
+}
+
+QByteArray percent_encoded_path(QByteArrayView path)
+{
+    QByteArray encoded(percent_encoded_size(path), Qt::Uninitialized);
+    write_percent_encoded(path, encoded.data());
+    return encoded;
+}
 
 QByteArray without_closing_slashes(QByteArray path)
 {

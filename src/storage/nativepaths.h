@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // A listed name that is no valid text shows a replacement character for each byte that is no
@@ -26,3 +27,11 @@ bool same_folder_on_disk(const QString &a, const QString &b);
 
 // True when the path shows a replacement character, as a name that is no valid text does.
 bool path_shows_undecodable_name(const QString &path);
+
+// The bytes of a path as a URL spells them, as the trash's Path lines and the file journal's fields
+// hold them: each byte but a letter, a digit, '-', '.', '_', '~' and '/' as '%' and two upper-case
+// hex digits, as QByteArray::toPercentEncoding("/") gives them. The size and the writing apart, so
+// that a line of many parts is made in one piece.
+qsizetype percent_encoded_size(QByteArrayView path);
+char *write_percent_encoded(QByteArrayView path, char *to); // gives the end of what it wrote
+QByteArray percent_encoded_path(QByteArrayView path);

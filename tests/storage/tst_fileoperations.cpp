@@ -1,9 +1,14 @@
 #include <QtTest>
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -494,6 +499,176 @@ private slots:
             for (const QString &name : QDir(dir + folder).entryList(QDir::Files, QDir::Name))
                 on_disk.append(folder + name);
         QCOMPARE(on_disk, left);
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A run deleting outright names each file to the disk by its real bytes, whatever its name and
+    // its folder's, as the listings show them (a replacement character for each byte that is no
+    // text), and the run's folders may come and go back. Two names that read alike stay: the one
+    // meant cannot be told. Paths are the names' bytes below the test folder; "deleted" are asked
+    // in that order, "refused" among them not deleted, and "left" what stays on disk.
+    void aDeletionRunDeletesOutrightByTheRealBytes_data()
+    {
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<QByteArrayList>("deleted");
+        QTest::addColumn<QByteArrayList>("refused");
+        QTest::addColumn<QByteArrayList>("left");
+        QTest::newRow("names of any characters in a folder of Cyrillic letters")
+            << QByteArrayList{"\xd0\x92\xd1\x8b/IMG_1.JPG", "\xd0\x92\xd1\x8b/\xd0\xa4\xd0\xbe 1.jpg",
+                              "\xd0\x92\xd1\x8b/a%b\tc#.jpg", "\xd0\x92\xd1\x8b/keep.jpg"}
+            << QByteArrayList{"\xd0\x92\xd1\x8b/IMG_1.JPG", "\xd0\x92\xd1\x8b/\xd0\xa4\xd0\xbe 1.jpg",
+                              "\xd0\x92\xd1\x8b/a%b\tc#.jpg"}
+            << QByteArrayList{} << QByteArrayList{"\xd0\x92\xd1\x8b/keep.jpg"};
+        QTest::newRow("a name that is no valid text")
+            << QByteArrayList{"a/\xff\xfe.jpg", "a/ok.jpg", "a/x\xe2.jpg"}
+            << QByteArrayList{"a/ok.jpg", "a/\xff\xfe.jpg", "a/x\xe2.jpg"} << QByteArrayList{}
+            << QByteArrayList{};
+        QTest::newRow("a folder that is no valid text")
+            << QByteArrayList{"\xff/1.jpg", "\xff/\xd0\xa4.jpg", "\xff/3.jpg"}
+            << QByteArrayList{"\xff/1.jpg", "\xff/\xd0\xa4.jpg"} << QByteArrayList{}
+            << QByteArrayList{"\xff/3.jpg"};
+        QTest::newRow("two names that read alike")
+            << QByteArrayList{"a/1.jpg", "a/\xff.jpg", "a/\xfe.jpg"}
+            << QByteArrayList{"a/1.jpg", "a/\xff.jpg"} << QByteArrayList{"a/\xff.jpg"}
+            << QByteArrayList{"a/\xfe.jpg", "a/\xff.jpg"};
+        QTest::newRow("folders one after another and back")
+            << QByteArrayList{"a/1.jpg", "b/1.jpg", "a/2.jpg", "b/2.jpg"}
+            << QByteArrayList{"a/1.jpg", "b/1.jpg", "a/2.jpg"} << QByteArrayList{}
+            << QByteArrayList{"b/2.jpg"};
+        QTest::newRow("companions beside a name that is no valid text")
+            << QByteArrayList{"c/\xff.JPG", "c/\xff.THM", "c/x.jpg", "c/x.thm", "c/y.jpg"}
+            << QByteArrayList{"c/\xff.JPG", "c/x.jpg"} << QByteArrayList{} << QByteArrayList{"c/y.jpg"};
+    }
+    void aDeletionRunDeletesOutrightByTheRealBytes()
+    {
+        QFETCH(QByteArrayList, files);
+        QFETCH(QByteArrayList, deleted);
+        QFETCH(QByteArrayList, refused);
+        QFETCH(QByteArrayList, left);
+        program_settings().delete_to_recycle_bin = false;
+        const QByteArray base = QFile::encodeName(dir);
+        // Names that are no text are taken away by their bytes: the next case finds an empty folder.
+        const auto take_away = qScopeGuard([&] {
+            for (const QByteArray &file : files) {
+                ::unlink((base + file).constData());
+                ::rmdir((base + file.left(file.lastIndexOf('/'))).constData());
+            }
+        });
+        for (const QByteArray &file : files) {
+            const QByteArray folder = base + file.left(file.lastIndexOf('/'));
+            QVERIFY(::mkdir(folder.constData(), 0755) == 0 || errno == EEXIST);
+            const int fd = ::open((base + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY2(fd >= 0, file.constData());
+            ::close(fd);
+        }
+        FileDeletionRun run;
+        for (const QByteArray &file : deleted)
+            QCOMPARE(run.delete_file(dir + QFile::decodeName(file), true), !refused.contains(file));
+        QByteArrayList on_disk;
+        for (const QByteArray &file : files) {
+            struct stat info;
+            if (::lstat((base + file).constData(), &info) == 0)
+                on_disk.append(file);
+        }
+        std::sort(on_disk.begin(), on_disk.end());
+        QCOMPARE(on_disk, left);
+        QVERIFY(trashed_names(data_home).isEmpty());
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    // A run puts each file into the trash under its own name where it is free and fits, numbered
+    // or shortened where not, and its information entry names the file's whole path by its real
+    // bytes, URL-encoded, whichever way the path was spelt. "files" are made by their bytes below
+    // the test folder, "asked" given to the run in that order (as the listings show them), and the
+    // trash then holds "trashed" (by their bytes, sorted), whose Path lines are "paths" after the
+    // test folder's.
+    void aDeletionRunPutsTheFilesIntoTheTrashAsBefore_data()
+    {
+        QTest::addColumn<QByteArrayList>("files");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QByteArrayList>("trashed");
+        QTest::addColumn<QByteArrayList>("paths");
+        const QByteArray long_name = QByteArray("\xd1\x84").repeated(123) + ".jpg"; // 250 bytes
+        QTest::newRow("a folder of Cyrillic letters")
+            << QByteArrayList{"\xd0\x92\xd1\x8b/IMG_1.JPG", "\xd0\x92\xd1\x8b/\xd0\xa4 1.jpg"}
+            << QStringList{QStringLiteral("Вы/IMG_1.JPG"), QStringLiteral("Вы/Ф 1.jpg")}
+            << QByteArrayList{"IMG_1.JPG", "\xd0\xa4 1.jpg"}
+            << QByteArrayList{"%D0%92%D1%8B/IMG_1.JPG", "%D0%92%D1%8B/%D0%A4%201.jpg"};
+        QTest::newRow("bytes a URL escapes, a name that is no valid text")
+            << QByteArrayList{"a/a%b c#+.jpg", "a/\xff\xfe.jpg"}
+            << QStringList{QStringLiteral("a/a%b c#+.jpg"), QFile::decodeName("a/\xff\xfe.jpg")}
+            << QByteArrayList{"a%b c#+.jpg", "\xff\xfe.jpg"}
+            << QByteArrayList{"a/a%25b%20c%23%2B.jpg", "a/%FF%FE.jpg"};
+        QTest::newRow("one name from two folders")
+            << QByteArrayList{"a/x.jpg", "b/x.jpg"}
+            << QStringList{QStringLiteral("a/x.jpg"), QStringLiteral("b/x.jpg")}
+            << QByteArrayList{"x.2.jpg", "x.jpg"} << QByteArrayList{"b/x.jpg", "a/x.jpg"};
+        QTest::newRow("a name too long for its information file")
+            << QByteArrayList{"a/" + long_name}
+            << QStringList{QStringLiteral("a/") + QFile::decodeName(long_name)}
+            << QByteArrayList{QByteArray("\xd1\x84").repeated(120) + ".jpg"}
+            << QByteArrayList{"a/" + QByteArray("%D1%84").repeated(123) + ".jpg"};
+        QTest::newRow("paths spelt with empty and dot parts")
+            << QByteArrayList{"a/1.jpg", "a/2.jpg", "b/3.jpg"}
+            << QStringList{QStringLiteral("a//1.jpg"), QStringLiteral("a/./2.jpg"),
+                           QStringLiteral("a/../b/3.jpg")}
+            << QByteArrayList{"1.jpg", "2.jpg", "3.jpg"} << QByteArrayList{"a/1.jpg", "a/2.jpg", "b/3.jpg"};
+    }
+    void aDeletionRunPutsTheFilesIntoTheTrashAsBefore()
+    {
+        QFETCH(QByteArrayList, files);
+        QFETCH(QStringList, asked);
+        QFETCH(QByteArrayList, trashed);
+        QFETCH(QByteArrayList, paths);
+        const QByteArray base = QFile::encodeName(dir);
+        const QByteArray trash = QFile::encodeName(data_home) + "/Trash/";
+        const auto take_away = qScopeGuard([&] {
+            for (const QByteArray &name : trashed) {
+                ::unlink((trash + "files/" + name).constData());
+                ::unlink((trash + "info/" + name + ".trashinfo").constData());
+            }
+            for (const QByteArray &file : files)
+                ::rmdir((base + file.left(file.lastIndexOf('/'))).constData());
+        });
+        for (const QByteArray &file : files) {
+            const QByteArray folder = base + file.left(file.lastIndexOf('/'));
+            QVERIFY(::mkdir(folder.constData(), 0755) == 0 || errno == EEXIST);
+            const int fd = ::open((base + file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY2(fd >= 0, file.constData());
+            ::close(fd);
+        }
+        FileDeletionRun run;
+        for (const QString &path : asked)
+            QVERIFY2(run.delete_file(dir + path, true), qPrintable(path));
+        // Read by the bytes of the names, which the listings do not show where they are no text.
+        QByteArrayList in_trash;
+        if (DIR *listing = ::opendir((trash + "files").constData())) {
+            while (const dirent *entry = ::readdir(listing))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    in_trash.append(QByteArray(entry->d_name));
+            ::closedir(listing);
+        }
+        std::sort(in_trash.begin(), in_trash.end());
+        QCOMPARE(in_trash, trashed);
+        const QRegularExpression date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"));
+        for (qsizetype i = 0; i < trashed.size(); ++i) {
+            QByteArray info;
+            const int fd = ::open((trash + "info/" + trashed[i] + ".trashinfo").constData(), O_RDONLY);
+            if (fd >= 0) {
+                info.resize(4096);
+                info.truncate(qMax<qsizetype>(::read(fd, info.data(), size_t(info.size())), 0));
+                ::close(fd);
+            }
+            const QByteArray start
+                = "[Trash Info]\nPath=" + base.toPercentEncoding("/") + paths[i] + "\nDeletionDate=";
+            QVERIFY2(info.startsWith(start) && info.endsWith('\n'), info.constData());
+            QVERIFY2(date.match(QString::fromLatin1(info.mid(start.size()).chopped(1))).hasMatch(),
+                     info.constData());
+        }
+        for (const QByteArray &file : files) {
+            struct stat gone;
+            QVERIFY2(::lstat((base + file).constData(), &gone) != 0, file.constData());
+        }
         QVERIFY(ui.messages.isEmpty());
     }
 
