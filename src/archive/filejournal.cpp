@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QSet>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -108,6 +110,37 @@ void FileJournalBatch::move(const QString &from, const QString &to)
 
 void FileJournalBatch::deletion(const QString &path)
 {
+    // A file below the Album in a folder of the files before it: its folder's field as made for
+    // them, its name encoded as the whole path would encode it (a text encodes part by part).
+    const QString cleaned = clean_path(path);
+    const qsizetype name_start = cleaned.lastIndexOf(QLatin1Char('/')) + 1;
+    const QStringView name = QStringView(cleaned).sliced(name_start);
+    if (name_start > 0 && !name.isEmpty() && !name.contains(QChar::ReplacementCharacter)) {
+        const QStringView folder = QStringView(cleaned).first(name_start);
+        if (!deleted_folder.known || folder != deleted_folder.text) {
+            deleted_folder = DeletedFolder();
+            deleted_folder.text = folder.toString();
+            const QByteArray &album_folder = album().folder;
+            if (!path_shows_undecodable_name(deleted_folder.text) && !album_folder.isEmpty()) {
+                const QByteArray native = QFile::encodeName(deleted_folder.text);
+                deleted_folder.in_album = native.startsWith(album_folder);
+                if (deleted_folder.in_album)
+                    deleted_folder.field = journal_path_field(native.mid(album_folder.size()));
+            }
+            deleted_folder.known = true;
+        }
+        if (deleted_folder.in_album) {
+            if (!QtPrivate::isAscii(name)) {
+                lines.append(journal_gone_line(deleted_folder.field, name.toLocal8Bit()));
+                return;
+            }
+            QVarLengthArray<char, 256> bytes(name.size());
+            std::transform(name.begin(), name.end(), bytes.begin(),
+                           [](QChar c) { return char(c.unicode()); });
+            lines.append(journal_gone_line(deleted_folder.field, QByteArrayView(bytes.data(), bytes.size())));
+            return;
+        }
+    }
     const QByteArray named = journal_path(path, album());
     lines.append(journal_gone_line(named));
     note_file_system(named);

@@ -57,6 +57,16 @@ private:
     FileSystemTable systems; // the mount table, read once for the batch
     JournalAlbum album_folder;
     bool album_found = false;
+    // The folder of the file deletion() named last, as its path spells it: the files of one folder
+    // follow one another, and the field its part makes in their lines is made once.
+    struct DeletedFolder
+    {
+        QString text;
+        QByteArray field; // below the Album, the closing '/' kept
+        bool in_album = false; // it lies below the Album and shows no replacement character
+        bool known = false;
+    };
+    DeletedFolder deleted_folder;
 };
 
 // Makes way for a change: a journal an earlier change left is settled first. False, the user told,

@@ -2,8 +2,11 @@
 
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+
+#include "storage/nativepaths.h"
 
 namespace {
 
@@ -293,6 +296,17 @@ QByteArray journal_gone_line(const QByteArray &path)
     return journal_line_text({.kind = JournalLineKind::gone, .first = path, .second = QByteArray()});
 }
 
+QByteArray journal_gone_line(const QByteArray &folder_field, QByteArrayView name)
+{
+    QByteArray line(gone_word.size() + 1 + folder_field.size() + percent_encoded_size(name),
+                    Qt::Uninitialized);
+    char *to = std::copy(gone_word.cbegin(), gone_word.cend(), line.data());
+    *to++ = '\t';
+    to = std::copy(folder_field.cbegin(), folder_field.cend(), to);
+    write_percent_encoded(name, to);
+    return line;
+}
+
 QByteArray journal_part_line(const QByteArray &path, const QByteArray &target)
 {
     return journal_line_text({.kind = JournalLineKind::part, .first = path, .second = target});
@@ -403,7 +417,7 @@ QByteArray journal_batch_text(const QList<QByteArray> &lines)
 
 QByteArray journal_path_field(const QByteArray &path)
 {
-    return path.toPercentEncoding("/");
+    return percent_encoded_path(path);
 }
 
 bool is_program_part_name(const QByteArray &name)

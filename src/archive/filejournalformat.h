@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 
 #include <optional>
@@ -83,6 +84,9 @@ struct JournalText
 QByteArray journal_line_text(const JournalLine &line);
 QByteArray journal_move_line(const QByteArray &from, const QByteArray &to);
 QByteArray journal_gone_line(const QByteArray &path);
+// The same for a path given as the field of its folder's part (journal_path_field, the closing '/'
+// kept) and its name: the lines of the many files of one folder encode the folder once.
+QByteArray journal_gone_line(const QByteArray &folder_field, QByteArrayView name);
 QByteArray journal_part_line(const QByteArray &path, const QByteArray &target);
 QByteArray journal_mode_line(const QByteArray &folder, mode_t mode,
                              const std::optional<FolderIdentity> &identity = std::nullopt);

@@ -1,11 +1,16 @@
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "archive/filejournal.h"
 #include "archive/filejournalformat.h"
@@ -28,6 +33,26 @@
 #include "texts/catalogue_texts.h"
 
 using namespace fixture;
+
+namespace {
+// A file named by its bytes, its folders made.
+bool make_file_of_bytes(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
+        if (::mkdir(path.left(slash).constData(), 0755) != 0 && errno != EEXIST)
+            return false;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+    return fd >= 0 && ::close(fd) == 0;
+}
+
+// The file and its folder taken away by their bytes, which the temporary folder's removal does not
+// find where they are no valid text.
+void remove_file_of_bytes(const QByteArray &path)
+{
+    ::unlink(path.constData());
+    ::rmdir(path.left(path.lastIndexOf('/')).constData());
+}
+} // namespace
 
 // The journal of a change on disk: what it names and how, and when it is settled. A folder
 // renamed on disk whose information file still names the old place stands for a rename ended by
@@ -103,6 +128,95 @@ private slots:
         QCOMPARE(lines[4], QByteArray());
         end_file_journal();
         QVERIFY(!QFileInfo::exists(file_journal_path()));
+    }
+
+    // A deletion's line names the file as the file system spells it, encoded byte by byte: below the
+    // Album relative to it, elsewhere whole and followed by the line naming its file system. Paths
+    // are bytes below the Album (made on disk, so that a name that is no valid text is found by its
+    // bytes), or with outside below a folder beside it; "line" is the deletion's line, its path
+    // field below the Album as given, elsewhere the whole path's.
+    void deletionsAreJournalledByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("below");
+        QTest::addColumn<bool>("outside");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a plain name")
+            << QByteArray("photos/TRIP/a.jpg") << false << QByteArray("gone\tphotos/TRIP/a.jpg");
+        QTest::newRow("doubled separators")
+            << QByteArray("photos//TRIP///b.jpg") << false << QByteArray("gone\tphotos/TRIP/b.jpg");
+        QTest::newRow("a folder and a name of Cyrillic letters")
+            << QByteArray("\xd0\x92\xd1\x8b\xd0\xbf/\xd0\xa4\xd0\xbe\xd1\x82\xd0\xbe 1.jpg") << false
+            << QByteArray("gone\t%D0%92%D1%8B%D0%BF/%D0%A4%D0%BE%D1%82%D0%BE%201.jpg");
+        QTest::newRow("each byte a URL escapes")
+            << QByteArray("photos/a%b#c+d;e'f(g)!@$&=,[]\t~_-.JPG") << false
+            << QByteArray("gone\tphotos/a%25b%23c%2Bd%3Be%27f%28g%29%21%40%24%26%3D%2C%5B%5D%09~_-.JPG");
+        QTest::newRow("a name that is no valid text")
+            << QByteArray("photos/\xff\xfe.jpg") << false << QByteArray("gone\tphotos/%FF%FE.jpg");
+        QTest::newRow("a folder that is no valid text")
+            << QByteArray("\xe9t\xe9/x.jpg") << false << QByteArray("gone\t%E9t%E9/x.jpg");
+        QTest::newRow("in the Album folder itself")
+            << QByteArray("top.jpg") << false << QByteArray("gone\ttop.jpg");
+        QTest::newRow("outside the Album") << QByteArray("far/\xd0\xa4 a.jpg") << true << QByteArray();
+        QTest::newRow("outside, a name that is no valid text")
+            << QByteArray("far/\xff.jpg") << true << QByteArray();
+    }
+    void deletionsAreJournalledByteForByte()
+    {
+        QFETCH(QByteArray, below);
+        QFETCH(bool, outside);
+        QFETCH(QByteArray, line);
+        const QByteArray path
+            = (outside ? QFile::encodeName(album->outside(QString())) : QFile::encodeName(album->album()))
+            + below;
+        const auto take_away = qScopeGuard([&] { remove_file_of_bytes(path); });
+        QVERIFY(make_file_of_bytes(path));
+        FileJournalBatch batch;
+        batch.deletion(QFile::decodeName(path));
+        if (outside) {
+            const QByteArray whole = QByteArray(path).replace("//", "/");
+            QCOMPARE(batch.entries().size(), 2);
+            QCOMPARE(batch.entries()[0], "gone\t" + whole.toPercentEncoding("/"));
+            QVERIFY2(batch.entries()[1].startsWith("system\t" + whole.toPercentEncoding("/") + '\t'),
+                     batch.entries()[1].constData());
+        } else {
+            QCOMPARE(batch.entries(), QList<QByteArray>{line});
+        }
+    }
+
+    // The journal of many deletions, the files of one folder after another's and back, holds their
+    // lines in that order and the proof of the batch, as written before.
+    void aJournalOfManyDeletionsIsWrittenAsBefore()
+    {
+        const QByteArray album_bytes = QFile::encodeName(album->album());
+        const QList<QByteArray> below{"photos/TRIP/1.jpg",
+                                      "\xd0\x92\xd1\x8b/IMG_1.JPG",
+                                      "\xd0\x92\xd1\x8b/\xff.JPG",
+                                      "photos/TRIP/2 %.jpg",
+                                      "top.jpg",
+                                      "\xd0\x92\xd1\x8b/\xd0\xa4.jpg",
+                                      "photos/TRIP/1.jpg"};
+        const auto take_away = qScopeGuard([&] {
+            for (const QByteArray &file : below)
+                remove_file_of_bytes(album_bytes + file);
+        });
+        QStringList paths;
+        for (const QByteArray &file : below) {
+            QVERIFY(make_file_of_bytes(album_bytes + file));
+            paths.append(QFile::decodeName(album_bytes + file));
+        }
+        QVERIFY(journal_file_deletions(paths));
+        const QByteArray lines = "gone\tphotos/TRIP/1.jpg\n"
+                                 "gone\t%D0%92%D1%8B/IMG_1.JPG\n"
+                                 "gone\t%D0%92%D1%8B/%FF.JPG\n"
+                                 "gone\tphotos/TRIP/2%20%25.jpg\n"
+                                 "gone\ttop.jpg\n"
+                                 "gone\t%D0%92%D1%8B/%D0%A4.jpg\n"
+                                 "gone\tphotos/TRIP/1.jpg\n";
+        QCOMPARE(bytes_of(file_journal_path()),
+                 "kelvara-journal\t2\t"
+                     + QFile::encodeName(QFileInfo(album->album()).canonicalFilePath()).toPercentEncoding("/")
+                     + '\n' + lines + "whole\t7\t"
+                     + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n');
     }
 
     // A read of the Album without an access code settles the journal: the row follows its folder,

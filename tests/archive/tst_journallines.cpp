@@ -93,6 +93,23 @@ private slots:
         QCOMPARE(journal.batches.front().lines.front().first, first);
     }
 
+    // A path's field keeps a letter, a digit, "-._~" and '/', and gives every other byte as '%' and
+    // two upper-case hex digits, as the journals of earlier builds hold it; a line of a folder's
+    // field and a name is the line of their path.
+    void eachByteOfAPathIsEncodedAsBefore()
+    {
+        QByteArray every;
+        for (int byte = 0; byte < 256; ++byte) {
+            const QByteArray path = "photos/" + QByteArray(1, char(byte)) + "/a" + char(byte);
+            QCOMPARE(journal_path_field(path), path.toPercentEncoding("/"));
+            every += char(byte);
+        }
+        QCOMPARE(journal_path_field(every), every.toPercentEncoding("/"));
+        const QByteArray folder("\xd0\x92\xd1\x8b/2019 \xff/");
+        for (const QByteArray &name : {QByteArray("IMG_1.JPG"), QByteArray("\xd0\xa4 %1\t.jpg"), every})
+            QCOMPARE(journal_gone_line(journal_path_field(folder), name), journal_gone_line(folder + name));
+    }
+
     void theFirstAndClosingLinesAreWrittenAsBefore()
     {
         QCOMPARE(journal_head_line("/home/user/My Album"),
