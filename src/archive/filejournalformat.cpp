@@ -1,11 +1,10 @@
 #include "archive/filejournalformat.h"
 
-#include <QCryptographicHash>
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
+#include "archive/batchchecksum.h"
 #include "storage/nativepaths.h"
 
 namespace {
@@ -46,7 +45,7 @@ QByteArray tab_joined(const QByteArray &word, const QByteArray &first, const QBy
 
 QByteArray checksum_of(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return sha256_hex(bytes);
 }
 
 // A field as the writer makes it: its bytes encoded exactly so, naming a path without empty, "."

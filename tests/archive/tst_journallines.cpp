@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "archive/batchchecksum.h"
 #include "archive/filejournalformat.h"
 
 // Each line the journal holds is written and read by one module: the bytes a line is written
@@ -118,6 +119,30 @@ private slots:
         const QByteArray lines("gone\tphotos/a.jpg\n");
         QCOMPARE(journal_batch_text({"gone\tphotos/a.jpg"}),
                  lines + "whole\t1\t" + QCryptographicHash::hash(lines, QCryptographicHash::Sha256).toHex() + '\n');
+    }
+
+    // The checksum closing a batch is SHA-256 whatever the length of its bytes (each length of the
+    // last block's padding, and many blocks), and a batch of many lines is closed as one of one.
+    void theChecksumIsSha256OfAnyLength()
+    {
+        QByteArray bytes;
+        quint32 noise = 1;
+        for (int size = 0; size <= 300; ++size) {
+            QCOMPARE(sha256_hex(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+            noise = noise * 1664525u + 1013904223u;
+            bytes += char(noise >> 24);
+        }
+        bytes = bytes.repeated(4000);
+        QCOMPARE(sha256_hex(bytes), QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        QList<QByteArray> lines;
+        QByteArray joined;
+        for (int i = 0; i < 5000; ++i) {
+            lines.append("gone\t%D0%92%D1%8B/IMG_" + QByteArray::number(i) + ".JPG");
+            joined += lines.last() + '\n';
+        }
+        QCOMPARE(journal_batch_text(lines),
+                 joined + "whole\t5000\t"
+                     + QCryptographicHash::hash(joined, QCryptographicHash::Sha256).toHex() + '\n');
     }
 
     // Form 2 names a place outside the Album by its file system, and a mode line's folder by its
