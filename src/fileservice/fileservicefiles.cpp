@@ -442,12 +442,22 @@ void TForm_SE_files::refresh_strip_lines()
 {
     if (file_strip->count() == 0)
         return;
-    // Each line as refresh_strip_line makes it, the shown files' keys read once.
+    // Each line as refresh_strip_line makes it, the shown files' keys read once, but from the
+    // shown entry spelled as the line's file where there is one: a folder can hold names that
+    // differ only in case.
     const SEF &shown = file_lists[sef_filtered_list];
-    QHash<QString, int> shown_at;
-    for (int i = int(shown.paths.size()) - 1; i >= 0; --i)
-        shown_at.insert(normalize_path(shown.paths[size_t(i)]), i);
+    QHash<QString, int> first_of_key;
+    std::vector<int> next_of_key(shown.paths.size(), -1);
     QString key;
+    for (int i = int(shown.paths.size()) - 1; i >= 0; --i) {
+        normalize_path_into(shown.paths[size_t(i)], key);
+        if (const auto first = first_of_key.find(key); first != first_of_key.end()) {
+            next_of_key[size_t(i)] = *first;
+            *first = i;
+        } else {
+            first_of_key.insert(key, i);
+        }
+    }
     for (int i = 0; i < file_strip->count(); ++i) {
         int list = 0;
         int row = 0;
@@ -455,8 +465,19 @@ void TForm_SE_files::refresh_strip_lines()
         if (file_strip->entry_at(i, list, row, path) == 0)
             continue;
         normalize_path_into(path, key);
-        if (const auto entry = shown_at.constFind(key); entry != shown_at.cend())
-            file_strip->set_line_text(i, sef_display_text(shown, *entry, true));
+        const auto first = first_of_key.constFind(key);
+        if (first == first_of_key.cend())
+            continue;
+        int entry = *first;
+        if (next_of_key[size_t(entry)] >= 0) {
+            const QString spelling = collapse_doubled_char(path, QLatin1Char('/'));
+            for (int e = entry; e >= 0; e = next_of_key[size_t(e)])
+                if (tidied_path_is({QStringView(shown.paths[size_t(e)])}, spelling)) {
+                    entry = e;
+                    break;
+                }
+        }
+        file_strip->set_line_text(i, sef_display_text(shown, entry, true));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "model/textutils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <iterator>
@@ -297,17 +298,63 @@ void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key
 PathKeyCounts::PathKeyCounts(const std::vector<QString> &paths)
 {
     places.reserve(qsizetype(paths.size()));
+    QString key;
     for (const QString &path : paths) {
-        const QString key = normalize_path(path);
-        auto slot = places.find(key);
-        if (slot == places.end()) {
-            slot = places.insert(key, int(counts.size()));
+        normalize_path_into(path, key);
+        QString spelling = collapse_doubled_char(path, path_separator);
+        auto place = places.find(key);
+        if (place == places.end())
+            place = places.insert(key, -1);
+        // The spellings of one key are chained, the newest first; nearly always there is one.
+        int s = *place;
+        while (s >= 0 && spellings[std::size_t(s)] != spelling)
+            s = next_spelling[std::size_t(s)];
+        if (s < 0) {
+            s = int(spellings.size());
+            spellings.push_back(std::move(spelling));
             counts.push_back(0);
+            next_spelling.push_back(*place);
+            *place = s;
         }
-        ++counts[std::size_t(*slot)];
+        ++counts[std::size_t(s)];
         if (path.isEmpty())
-            empty_slot = *slot;
+            empty_spelling = s;
     }
+    // Each key's place becomes its index in first_spelling, which holds the head of its chain.
+    first_spelling.reserve(std::size_t(places.size()));
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        first_spelling.push_back(*place);
+        *place = int(first_spelling.size()) - 1;
+    }
+}
+
+FileEntriesTaken::FileEntriesTaken(const PathKeyCounts &keys, bool empty_takes)
+    : keys(keys)
+    , left(keys.counts)
+    , listed(keys.spellings.size(), 0)
+{
+    if (!empty_takes && keys.empty_spelling >= 0)
+        left[std::size_t(keys.empty_spelling)] = 0;
+    for (const int count : left)
+        by_spelling_left += count;
+}
+
+std::vector<int> FileEntriesTaken::entries()
+{
+    // A path no entry is spelled as takes the first entries of its key left, in the list's order.
+    std::vector<int> by_key;
+    for (const auto &[index, place] : by_key_only)
+        for (int s = keys.first_spelling[std::size_t(place)]; s >= 0; s = keys.next_spelling[std::size_t(s)])
+            if (!listed[std::size_t(s)] && left[std::size_t(s)] > 0) {
+                --left[std::size_t(s)];
+                by_key.push_back(index);
+                break;
+            }
+    if (by_key.empty())
+        return std::move(taken);
+    std::vector<int> all(taken.size() + by_key.size());
+    std::merge(taken.begin(), taken.end(), by_key.begin(), by_key.end(), all.begin());
+    return all;
 }
 
 bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key)
@@ -325,6 +372,26 @@ bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView k
                 continue;
             after_separator = separator;
             if (k == 0 || key.utf16()[--k] != upper_unit(c))
+                return false;
+        }
+    }
+    return k == 0;
+}
+
+bool tidied_path_is(std::initializer_list<QStringView> pieces, QStringView path)
+{
+    // As normalized_path_is, each character as it is.
+    qsizetype k = path.size();
+    bool after_separator = false;
+    for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
+        const char16_t *chars = piece->utf16();
+        for (qsizetype i = piece->size(); i-- > 0;) {
+            const char16_t c = chars[i];
+            const bool separator = c == u'/';
+            if (separator && after_separator)
+                continue;
+            after_separator = separator;
+            if (k == 0 || path.utf16()[--k] != c)
                 return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // Text operations that every layer shares and that need no widgets: upper case by the
@@ -52,15 +53,74 @@ void normalize_path_into(QStringView path, QString &key);
 void normalize_path_into(std::initializer_list<QStringView> pieces, QString &key);
 // Whether normalize_path of the pieces joined one after another is key, read without making it.
 bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key);
+// Whether the pieces joined one after another, each run of '/' made one, are path as it is
+// spelled (its case kept), read without making them.
+bool tidied_path_is(std::initializer_list<QStringView> pieces, QStringView path);
 // The files that leave several lists at once, keyed once for all of them: each path's key, and
-// how many entries of that key a list gives up (a path named twice takes two).
+// how many entries a list gives up for each path (a path named twice takes two). A list's entry
+// is matched to a path by its spelling first, each run of '/' made one (Linux lets one folder
+// hold names that differ only in case); the key serves a path only where no entry of the list is
+// spelled as it is (FileEntriesTaken).
 struct PathKeyCounts
 {
     explicit PathKeyCounts(const std::vector<QString> &paths);
-    // The place of each key in counts.
+    // The place of each key in first_spelling.
     QHash<QString, int> places;
+    std::vector<int> first_spelling; // of each key, its first spelling
+    // Each spelling of the paths once, each run of '/' made one: how often it was named, and the
+    // next spelling of the same key (-1 none).
+    std::vector<QString> spellings;
     std::vector<int> counts;
-    int empty_slot = -1; // the place of the empty path's key, -1 when no path was empty
+    std::vector<int> next_spelling;
+    int empty_spelling = -1; // the empty path's spelling, -1 when no path was empty
+};
+
+// The entries of one list that the files of a PathKeyCounts take out, the entries offered in the
+// list's order. Each path takes, as often as it is named, the first entries spelled as it is; a
+// path that no entry of the list is spelled as takes instead, as often, the first entries of its
+// key that no path took by its spelling.
+class FileEntriesTaken
+{
+public:
+    // Without empty_takes an empty path takes nothing.
+    FileEntriesTaken(const PathKeyCounts &keys, bool empty_takes);
+
+    // Whether an entry offered now can still be taken: not once every path took its entries by
+    // their spelling, which no later entry changes.
+    bool wants_more() const { return by_spelling_left > 0; }
+    // Entry index, whose path has key: spelled_as(spelling) tells whether the entry's path, each run
+    // of '/' made one, is that spelling.
+    template<typename SpelledAs> void offer(int index, const QString &key, SpelledAs &&spelled_as)
+    {
+        const auto place = keys.places.constFind(key);
+        if (place == keys.places.cend())
+            return;
+        for (int s = keys.first_spelling[std::size_t(*place)]; s >= 0;
+             s = keys.next_spelling[std::size_t(s)]) {
+            if (!spelled_as(keys.spellings[std::size_t(s)]))
+                continue;
+            listed[std::size_t(s)] = 1;
+            if (left[std::size_t(s)] > 0) {
+                --left[std::size_t(s)];
+                --by_spelling_left;
+                taken.push_back(index);
+                return;
+            }
+            break;
+        }
+        by_key_only.push_back({index, *place});
+    }
+    // The entries taken, ascending; once, after the last offer.
+    std::vector<int> entries();
+
+private:
+    const PathKeyCounts &keys;
+    std::vector<int> left; // of each spelling, the entries it may still take
+    std::vector<char> listed; // of each spelling, whether an entry offered is spelled as it is
+    qint64 by_spelling_left = 0;
+    std::vector<int> taken; // ascending
+    // The entries of a key not taken by their spelling, each with its key's place.
+    std::vector<std::pair<int, int>> by_key_only;
 };
 QString collapse_doubled_char(const QString &text, QChar c);
 QString folder_path_normalized(const QString &path, bool folder_only);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -202,6 +203,69 @@ private slots:
             if (collected.lists[std::size_t(i)] != 0)
                 QCOMPARE(row_file_path(photo_list, collected.rows[std::size_t(i)]), path);
         }
+    }
+
+    // A folder can hold two names that differ only in case: «Удалить файлы» on one of them takes
+    // its file, its row and its entry, and the other keeps its entry in the list and in the
+    // collection the filters choose from.
+    void theFileOfTheOtherCaseStays_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("connected"); // the file with a row; "" none
+        for (const QString &deleted : {QStringLiteral("a.jpg"), QStringLiteral("A.JPG")}) {
+            const QString other
+                = deleted == QLatin1String("a.jpg") ? QStringLiteral("A.JPG") : QStringLiteral("a.jpg");
+            QTest::addRow("%s, both free", qPrintable(deleted)) << deleted << QString();
+            QTest::addRow("%s with its row", qPrintable(deleted)) << deleted << deleted;
+            QTest::addRow("%s beside the other's row", qPrintable(deleted)) << deleted << other;
+        }
+    }
+    void theFileOfTheOtherCaseStays()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, connected);
+        const int trash_setting = program_settings().delete_to_recycle_bin;
+        program_settings().delete_to_recycle_bin = false;
+        const auto setting_back
+            = qScopeGuard([trash_setting] { program_settings().delete_to_recycle_bin = trash_setting; });
+        const QString other
+            = deleted == QLatin1String("a.jpg") ? QStringLiteral("A.JPG") : QStringLiteral("a.jpg");
+        const QString folder = album->album() + QStringLiteral("2024/");
+        for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("A.JPG")}) {
+            if (name == connected)
+                album->add_file_row(photo_list, QStringLiteral("row"), QStringLiteral("2024/") + name);
+            else
+                fixture::FixtureAlbum::make_file(folder + name);
+        }
+        drop_attached_file_index();
+        connect_windows().open_connection_editor_at(0, 0, QString());
+        editor()->state.options = ConnectionOptions();
+        editor()->file_manager()->set_left_tree(folder);
+        editor()->file_list_tab()->BuildFileList();
+        QCOMPARE(list()->count(), 2);
+        list()->unmark_all();
+        const std::vector<QString> listed = list()->paths.made_paths();
+        const auto entry = std::find(listed.begin(), listed.end(), folder + deleted);
+        QVERIFY(entry != listed.end());
+        list()->add_mark(int(entry - listed.begin()));
+        if (connected == deleted)
+            messages->answer(true); // disconnect
+        messages->answer(true); // and delete the file
+        const int photos = row_count(photo_list);
+
+        QCOMPARE(editor()->file_list_tab()->DetachMarkedFiles(true), 1);
+
+        QVERIFY(!QFileInfo::exists(folder + deleted));
+        QVERIFY(QFileInfo::exists(folder + other));
+        QCOMPARE(row_count(photo_list), photos - (connected == deleted ? 1 : 0));
+        const std::vector<QString> left{folder + other};
+        QCOMPARE(list()->paths.made_paths(), left);
+        QCOMPARE(list()->lists[0] != 0, connected == other);
+        if (connected == other)
+            QCOMPARE(row_file_path(photo_list, list()->rows[0]), folder + other);
+        const SEF &collected = editor()->file_list_tab()->collection();
+        QCOMPARE(collected.paths, left);
+        QCOMPARE(collected.connected, connected == other ? 1 : 0);
     }
 
     // Deleting marked photos that maps show asks of each in the list's order, naming the first map

@@ -8,6 +8,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "app/program.h"
 #include "editing/referencepanel/checklistbox.h"
 #include "fileservice/connect/connectpage.h"
@@ -390,6 +392,70 @@ private slots:
                 QCOMPARE(files.lists[std::size_t(i)], photo_list);
                 QCOMPARE(row_file_path(photo_list, files.rows[std::size_t(i)]), left[i]);
             }
+        }
+    }
+
+    // A folder can hold two names that differ only in case: the delete button on one of them takes
+    // its file, its row and its entries, and the other keeps its entries in the strips and in
+    // each of the window's file lists, with its own line.
+    void deletingAFileLeavesTheOtherCase_data()
+    {
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("connected"); // the file with a row; "" none
+        for (const QString &deleted : {QStringLiteral("a.jpg"), QStringLiteral("A.JPG")}) {
+            const QString other
+                = deleted == QLatin1String("a.jpg") ? QStringLiteral("A.JPG") : QStringLiteral("a.jpg");
+            QTest::addRow("%s, both free", qPrintable(deleted)) << deleted << QString();
+            QTest::addRow("%s with its row", qPrintable(deleted)) << deleted << deleted;
+            QTest::addRow("%s beside the other's row", qPrintable(deleted)) << deleted << other;
+        }
+    }
+    void deletingAFileLeavesTheOtherCase()
+    {
+        QFETCH(QString, deleted);
+        QFETCH(QString, connected);
+        const QString other
+            = deleted == QLatin1String("a.jpg") ? QStringLiteral("A.JPG") : QStringLiteral("a.jpg");
+        const QString folder = start->root + QStringLiteral("Регистр/");
+        QDir().mkpath(folder);
+        QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), folder + QStringLiteral("a.jpg")));
+        QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkBlue), folder + QStringLiteral("A.JPG")));
+        if (!connected.isEmpty()) {
+            VIC2_ELEMENT row;
+            row.reset_as(QStringLiteral("Снимок"), photo_list);
+            row.file_path = QStringLiteral("Регистр/") + connected;
+            current_archive().append_row(photo_list, row);
+            drop_attached_file_index();
+        }
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, file_service_connect, 0, 0);
+        QVERIFY(window->go_to_folder(folder) != 0);
+        LBIEMV *strip = window->file_strip;
+        QCOMPARE(strip->count(), 2);
+        QCOMPARE(strip->reference_count(), connected.isEmpty() ? 0 : 1);
+        const std::vector<QString> listed = strip->paths.made_paths();
+        const auto line = std::find(listed.begin(), listed.end(), folder + deleted);
+        QVERIFY(line != listed.end());
+        const int rows = row_count(photo_list);
+        start->click_strip_line(int(line - listed.begin()));
+        QCOMPARE(window->marked.count, 1);
+        QTest::mouseClick(window->Panel_FILES_IN_PATH->SB_delete_selcted_files, Qt::LeftButton);
+
+        QVERIFY(!QFileInfo::exists(folder + deleted));
+        QVERIFY(QFileInfo::exists(folder + other));
+        QCOMPARE(row_count(photo_list), rows - (connected == deleted ? 1 : 0));
+        const std::vector<QString> left{folder + other};
+        QCOMPARE(strip->paths.made_paths(), left);
+        QCOMPARE(strip->lists[0] != 0, connected == other);
+        if (connected == other)
+            QCOMPARE(row_file_path(photo_list, strip->rows[0]), folder + other);
+        const SEF &filtered = window->file_lists[sef_filtered_list];
+        QCOMPARE(strip->line_text(0).trimmed(), sef_display_text(filtered, 0, true).trimmed());
+        QCOMPARE(sef_display_text(filtered, 0, false), connected == other ? QStringLiteral("Снимок") : other);
+        for (const int kept : {sef_folder_list, sef_shown_list, sef_filtered_list}) {
+            const SEF &files = window->file_lists[std::size_t(kept)];
+            QCOMPARE(files.paths, left);
+            QCOMPARE(files.connected, connected == other ? 1 : 0);
         }
     }
 

@@ -172,6 +172,55 @@ private slots:
         QCOMPARE(sef_remove_path(files, QString(), true), 0);
     }
 
+    // A folder can hold names that differ only in case: a path takes out the entries spelled as it
+    // is, and the first entries of its key only where no entry is spelled so; a removed "/name"
+    // has a doubled separator.
+    void removePathsBySpellingFirst_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // names below the Album
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("the other case listed first")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"a.jpg"} << QStringList{"A.JPG"};
+        QTest::newRow("capitals, the other case listed first")
+            << QStringList{"a.jpg", "A.JPG"} << QStringList{"A.JPG"} << QStringList{"a.jpg"};
+        QTest::newRow("doubled separators")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"/a.jpg"} << QStringList{"A.JPG"};
+        QTest::newRow("no entry so spelled: the first of its key")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"A.jpg"} << QStringList{"a.jpg"};
+        QTest::newRow("named twice: both entries of its spelling")
+            << QStringList{"a.jpg", "A.JPG", "a.jpg"} << QStringList{"a.jpg", "a.jpg"}
+            << QStringList{"A.JPG"};
+        QTest::newRow("named twice, one entry of its spelling: the other case stays")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"a.jpg", "a.jpg"} << QStringList{"A.JPG"};
+        QTest::newRow("one by its spelling, one by its key")
+            << QStringList{"B.JPG", "A.JPG", "a.jpg"} << QStringList{"a.jpg", "b.jpg"}
+            << QStringList{"A.JPG"};
+    }
+    void removePathsBySpellingFirst()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, left);
+        SEF together;
+        for (const QString &name : entries)
+            sef_add_file(together, 0, 0, 1, album->album() + name);
+        SEF one = together;
+        std::vector<QString> paths;
+        for (const QString &name : removed)
+            paths.push_back(album->album() + name);
+        std::vector<QString> expected;
+        for (const QString &name : left)
+            expected.push_back(album->album() + name);
+        QCOMPARE(sef_remove_paths(together, paths), int(entries.size() - left.size()));
+        QCOMPARE(together.paths, expected);
+        QCOMPARE(together.count, int(expected.size()));
+        if (paths.size() == 1) {
+            QCOMPARE(sef_remove_path(one, paths.front(), false), 1);
+            QCOMPARE(one.paths, expected);
+        }
+    }
+
     // Many paths removed in one pass leave the list as sef_remove_path of each in turn: each path
     // takes out the first entry of its key (in any case) still there; an empty path or one the
     // list lacks removes nothing.

@@ -420,6 +420,94 @@ private slots:
         QCOMPARE(w->free_count, free_too ? 0 : 1);
     }
 
+    // A folder can hold names that differ only in case: a path takes out the entries spelled as it
+    // is, and the first entries of its key only where no entry is spelled so. Entries "#i" are
+    // photo row i, others free files of the photos' folder; a removed "/name" has a doubled
+    // separator.
+    void removeFileEntriesBySpellingFirst_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<int>("deleted_row"); // the photo row deleted with the files; -1 none
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("the other case listed first")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"a.jpg"} << -1 << QStringList{"A.JPG"};
+        QTest::newRow("capitals, the other case listed first")
+            << QStringList{"a.jpg", "A.JPG"} << QStringList{"A.JPG"} << -1 << QStringList{"a.jpg"};
+        QTest::newRow("a row's file, a free file of another case first")
+            << QStringList{"P1.JPG", "#1", "#2"} << QStringList{"p1.jpg"} << -1
+            << QStringList{"P1.JPG", "#2"};
+        QTest::newRow("a free file, a row's file of another case first")
+            << QStringList{"#1", "P1.JPG"} << QStringList{"P1.JPG"} << -1 << QStringList{"#1"};
+        QTest::newRow("a deleted row's file, a free file of another case first")
+            << QStringList{"P1.JPG", "#1", "#2"} << QStringList{"p1.jpg"} << 1 << QStringList{"P1.JPG", "#2"};
+        QTest::newRow("doubled separators")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"/a.jpg"} << -1 << QStringList{"A.JPG"};
+        QTest::newRow("no entry so spelled: the first of its key")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"A.jpg"} << -1 << QStringList{"a.jpg"};
+        QTest::newRow("named once: one entry of its spelling")
+            << QStringList{"A.JPG", "a.jpg", "a.jpg"} << QStringList{"a.jpg"} << -1
+            << QStringList{"A.JPG", "a.jpg"};
+        QTest::newRow("named twice: both entries of its spelling")
+            << QStringList{"a.jpg", "A.JPG", "a.jpg"} << QStringList{"a.jpg", "a.jpg"} << -1
+            << QStringList{"A.JPG"};
+        QTest::newRow("named twice, one entry of its spelling: the other case stays")
+            << QStringList{"A.JPG", "a.jpg"} << QStringList{"a.jpg", "a.jpg"} << -1 << QStringList{"A.JPG"};
+        QTest::newRow("both cases") << QStringList{"A.JPG", "a.jpg"} << QStringList{"a.jpg", "A.JPG"} << -1
+                                    << QStringList{};
+        QTest::newRow("one by its spelling, one by its key")
+            << QStringList{"B.JPG", "A.JPG", "a.jpg"} << QStringList{"a.jpg", "b.jpg"} << -1
+            << QStringList{"A.JPG"};
+        QTest::newRow("by its key, past the entry another path took by its spelling")
+            << QStringList{"a.jpg", "A.JPG"} << QStringList{"A.jpg", "a.jpg"} << -1 << QStringList{};
+    }
+    void removeFileEntriesBySpellingFirst()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, removed);
+        QFETCH(int, deleted_row);
+        QFETCH(QStringList, left);
+        const QString folder = folder_part_of(album->photo_path(0));
+        const auto path_of = [&](const QString &entry) {
+            return entry.startsWith(QLatin1Char('#')) ? album->photo_path(entry.mid(1).toInt())
+                                                      : folder + entry;
+        };
+        const auto filled = [&] {
+            LBIEMV *widget = make_widget();
+            for (const QString &entry : entries)
+                if (entry.startsWith(QLatin1Char('#')))
+                    widget->add_item_ex(photo_list, entry.mid(1).toInt(), 0);
+                else
+                    widget->add_entry(entry, 0, 0, folder + entry, 0);
+            return widget;
+        };
+        std::vector<QString> paths;
+        for (const QString &name : removed)
+            paths.push_back(folder + name);
+        std::vector<QString> expected;
+        for (const QString &entry : left)
+            expected.push_back(path_of(entry));
+
+        std::vector<std::pair<int, int>> deleted;
+        if (deleted_row >= 0) {
+            deleted.emplace_back(photo_list, deleted_row);
+        } else {
+            LBIEMV *by_paths = filled();
+            QCOMPARE(by_paths->remove_file_entries(paths), int(expected.size()));
+            check_invariants(by_paths);
+            QCOMPARE(by_paths->paths.made_paths(), expected);
+            if (paths.size() == 1) {
+                LBIEMV *by_path = filled();
+                QCOMPARE(by_path->remove_file_entry(paths.front()), int(expected.size()));
+                QCOMPARE(by_path->paths.made_paths(), expected);
+            }
+        }
+        LBIEMV *with_rows = filled();
+        QCOMPARE(with_rows->on_items_deleted(deleted, PathKeyCounts(paths)), int(expected.size()));
+        check_invariants(with_rows);
+        QCOMPARE(with_rows->paths.made_paths(), expected);
+    }
+
     // Rows deleted and files taken out in one pass leave the entries as telling the rows and then
     // removing the files does: an entry of a deleted row that stays is a free file, each path
     // takes out the first entry of its key (a row's entry or a free one, in any case), and the

@@ -67,8 +67,9 @@ public:
     void RefreshRowTitles();
     // With a negative index the entry is found by its row, or a free file by its path.
     int RemoveListEntry(int index, int list, const QString &path, int row);
-    // RemoveListEntry(-1, 0, path, 0) for each path, in one pass over the collection and one
-    // over the list: each path takes out the first entry of its file from both.
+    // The entries of the files at the paths, in one pass over the collection and one over the
+    // list: each path takes out of both the first entry spelled as it is, or where none is, the
+    // first of its key (sef_remove_paths, LBIEMV::remove_file_entries).
     int RemoveListEntries(const std::vector<QString> &paths);
 
     // ---- Searches

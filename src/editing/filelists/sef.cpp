@@ -56,6 +56,22 @@ void add_file(SEF &list, int row_list, int row, int kind, const QString &path, S
     list.names.push_back(name);
 }
 
+// The entries the paths take out (FileEntriesTaken), ascending; an empty path takes nothing. Each
+// entry's key is read once, not once per path.
+std::vector<int> entries_of_files(const SEF &list, const PathKeyCounts &keys)
+{
+    FileEntriesTaken taken(keys, false);
+    QString key;
+    for (std::size_t i = 0; i < list.paths.size() && taken.wants_more(); ++i) {
+        const QString &path = list.paths[i];
+        normalize_path_into(path, key);
+        taken.offer(int(i), key, [&path](const QString &spelling) {
+            return path == spelling || tidied_path_is({QStringView(path)}, spelling);
+        });
+    }
+    return taken.entries();
+}
+
 } // namespace
 
 QString sef_file_display_name(const QString &path)
@@ -170,7 +186,9 @@ int sef_remove_path(SEF &list, const QString &path, bool from_strip)
 {
     if (path.isEmpty())
         return 0;
-    return sef_remove_at(list, sef_find_path(list, path), from_strip);
+    // The entry spelled as the path, as sef_remove_paths takes it.
+    const std::vector<int> found = entries_of_files(list, PathKeyCounts(std::vector<QString>{path}));
+    return sef_remove_at(list, found.empty() ? -1 : found.front(), from_strip);
 }
 
 int sef_remove_paths(SEF &list, const std::vector<QString> &paths)
@@ -180,39 +198,30 @@ int sef_remove_paths(SEF &list, const std::vector<QString> &paths)
 
 int sef_remove_paths(SEF &list, const PathKeyCounts &keys)
 {
-    // How many entries of each key go: each entry's key is read once, not once per path. An empty
-    // path takes nothing.
-    if (keys.counts.size() == (keys.empty_slot >= 0 ? 1 : 0))
+    if (keys.spellings.size() == (keys.empty_spelling >= 0 ? 1 : 0))
         return 0;
-    std::vector<int> left = keys.counts;
-    if (keys.empty_slot >= 0)
-        left[std::size_t(keys.empty_slot)] = 0;
-    std::size_t kept = 0;
-    QString key;
-    for (std::size_t i = 0; i < list.paths.size(); ++i) {
-        normalize_path_into(list.paths[i], key);
-        const auto slot = keys.places.constFind(key);
-        if (slot != keys.places.cend() && left[std::size_t(*slot)] > 0) {
-            --left[std::size_t(*slot)];
+    const std::vector<int> found = entries_of_files(list, keys);
+    std::size_t kept = found.empty() ? list.paths.size() : std::size_t(found.front());
+    std::size_t next = 0;
+    for (std::size_t i = kept; i < list.paths.size(); ++i) {
+        if (next < found.size() && std::size_t(found[next]) == i) {
+            ++next;
             continue;
         }
-        if (kept != i) {
-            list.kinds[kept] = list.kinds[i];
-            list.lists[kept] = list.lists[i];
-            list.rows[kept] = list.rows[i];
-            list.paths[kept] = std::move(list.paths[i]);
-            list.names[kept] = std::move(list.names[i]);
-        }
+        list.kinds[kept] = list.kinds[i];
+        list.lists[kept] = list.lists[i];
+        list.rows[kept] = list.rows[i];
+        list.paths[kept] = std::move(list.paths[i]);
+        list.names[kept] = std::move(list.names[i]);
         ++kept;
     }
-    const int removed = int(list.paths.size() - kept);
     list.kinds.resize(kept);
     list.lists.resize(kept);
     list.rows.resize(kept);
     list.paths.resize(kept);
     list.names.resize(kept);
     sef_count(list);
-    return removed;
+    return int(found.size());
 }
 
 bool sef_mark_connected(SEF &list, const QString &path, int row_list, int row)

@@ -99,9 +99,13 @@ int sef_find_path(const SEF &list, const QString &path);
 // Removes entry i (and, with from_strip, the owner's entry i): 1, or 0 for an index outside
 // 0..count-1. The counters equal a recount afterwards.
 int sef_remove_at(SEF &list, int i, bool from_strip);
+// The first entry spelled as the path (each run of '/' made one), or where none is, the first
+// entry of its key; an empty path removes nothing.
 int sef_remove_path(SEF &list, const QString &path, bool from_strip);
-// sef_remove_path(list, path, false) for each path, in one pass: each path takes out the first
-// entry of its key still there. The number of entries removed.
+// The entries of the paths in one pass, not from the strip: each path takes out, as often as it is
+// named, the first entries spelled as it is, or where no entry is, the first entries of its key
+// that no path took by its spelling (FileEntriesTaken); an empty path removes nothing. The number
+// of entries removed.
 int sef_remove_paths(SEF &list, const std::vector<QString> &paths);
 // The same for paths keyed once for several lists.
 int sef_remove_paths(SEF &list, const PathKeyCounts &keys);

@@ -196,9 +196,12 @@ public:
     // but for the marks delete_entry's selecting sets on the way. The entry count.
     int delete_entries(std::vector<int> indexes);
     int remove_item_entry(int list, int row);
+    // The first entry spelled as the path (each run of '/' made one), or where none is, the first
+    // entry of its key. The entry count.
     int remove_file_entry(const QString &path);
-    // remove_file_entry of each path in one pass: each path takes out the first entry of its
-    // key still there. The entry count.
+    // The entries of the paths in one pass: each path takes out, as often as it is named, the
+    // first entries spelled as it is, or where no entry is, the first entries of its key that no
+    // path took by its spelling (FileEntriesTaken). The entry count.
     int remove_file_entries(const std::vector<QString> &paths);
     // The same for paths keyed once for several lists.
     int remove_file_entries(const PathKeyCounts &keys);

@@ -1,7 +1,6 @@
 #include "imageviews/lbiemv/lbiemv.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "imageviews/lbiemv/lbiemvcontrols.h"
@@ -490,9 +489,12 @@ int LBIEMV::remove_item_entry(int list, int row)
 
 int LBIEMV::remove_file_entry(const QString &path)
 {
-    const int index = find_path(path, 0);
-    if (index >= 0)
-        delete_entry(index);
+    if (!is_created())
+        return count();
+    // The entry spelled as the path, as remove_file_entries takes it.
+    const std::vector<int> found = entries_of_files(PathKeyCounts(std::vector<QString>{path}));
+    if (!found.empty())
+        delete_entry(found.front());
     return count();
 }
 
@@ -512,20 +514,15 @@ int LBIEMV::remove_file_entries(const PathKeyCounts &keys)
 
 std::vector<int> LBIEMV::entries_of_files(const PathKeyCounts &keys) const
 {
-    std::vector<int> left = keys.counts;
-    qint64 entries_left = std::accumulate(left.begin(), left.end(), qint64(0));
-    std::vector<int> found;
+    FileEntriesTaken taken(keys, true);
     QString key;
-    for (int i = 0; i < int(paths.size()) && entries_left > 0; ++i) {
+    for (int i = 0; i < int(paths.size()) && taken.wants_more(); ++i) {
         paths.key_into(std::size_t(i), key);
-        const auto slot = keys.places.constFind(key);
-        if (slot == keys.places.cend() || left[std::size_t(*slot)] == 0)
-            continue;
-        found.push_back(i);
-        --left[std::size_t(*slot)];
-        --entries_left;
+        taken.offer(i, key, [this, i](const QString &spelling) {
+            return paths.is_spelled(std::size_t(i), spelling);
+        });
     }
-    return found;
+    return taken.entries();
 }
 
 int LBIEMV::remove_current_entry()
@@ -645,8 +642,8 @@ std::vector<int> LBIEMV::forget_rows_and_files(const std::vector<std::pair<int, 
     }
 
     // The entries the files take out, as remove_file_entries finds them once the deleted rows'
-    // entries are free files (a path tidied as set_entry leaves it keeps its key); those are not
-    // made free files on the way.
+    // entries are free files (a path tidied as set_entry leaves it keeps its key and its spelling);
+    // those are not made free files on the way.
     std::vector<int> leaving;
     std::vector<char> leaves;
     if (keys) {

@@ -160,6 +160,16 @@ void LbiemvPaths::key_into(std::size_t index, QString &key) const
     normalize_path_into((*this)[index], key);
 }
 
+bool LbiemvPaths::is_spelled(std::size_t index, const QString &spelling) const
+{
+    const Kept &how = kept[index];
+    if (how.way == LbiemvPathWay::joined && !folders[how.folder].isEmpty())
+        return tidied_path_is(
+            {QStringView(folders[how.folder]), QStringView(u"/"), QStringView(texts[index])}, spelling);
+    const QString &path = (*this)[index];
+    return path == spelling || tidied_path_is({QStringView(path)}, spelling);
+}
+
 void LbiemvPaths::make(std::size_t index) const
 {
     QString &text = texts[index];

@@ -51,6 +51,9 @@ public:
     // The key of the entry's path (normalize_path_into), read from the stored pieces without
     // making the path where that needs no more than joining them.
     void key_into(std::size_t index, QString &key) const;
+    // Whether the entry's path, each run of '/' made one, is spelling (its case kept), read as
+    // key_into reads it.
+    bool is_spelled(std::size_t index, const QString &spelling) const;
 
     void push_back(const QString &path);
     void push_back(LbiemvStoredPath stored);
