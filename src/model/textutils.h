@@ -123,6 +123,26 @@ private:
     std::vector<std::pair<int, int>> by_key_only;
 };
 QString collapse_doubled_char(const QString &text, QChar c);
+// The first of count entries whose path is spelled as path (each run of '/' made one, its case
+// kept), or where none is, the first whose key is path's key; -1 when none. has_key(i, key) tells
+// whether entry i's key is key, spelled_as(i, spelling) whether entry i's path is spelling. Only
+// entries of the key are read for their spelling, and the first of them spelled so ends the search.
+template<typename HasKey, typename SpelledAs>
+int first_entry_of_path(int count, const QString &path, HasKey &&has_key, SpelledAs &&spelled_as)
+{
+    const QString key = normalize_path(path);
+    const QString spelling = collapse_doubled_char(path, QLatin1Char('/'));
+    int first_of_key = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!has_key(i, key))
+            continue;
+        if (spelled_as(i, spelling))
+            return i;
+        if (first_of_key < 0)
+            first_of_key = i;
+    }
+    return first_of_key;
+}
 QString folder_path_normalized(const QString &path, bool folder_only);
 QString path_normalized_with_separator(const QString &path);
 QString parent_folder_of(const QString &path);

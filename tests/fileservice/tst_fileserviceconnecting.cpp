@@ -459,6 +459,59 @@ private slots:
         }
     }
 
+    // A folder can hold two names that differ only in case: the connect button on one of them
+    // gives the row to its own entry in the strip and in each of the window's file lists, with its
+    // line, and the other stays a free file with its own path and line.
+    void connectingAFileLeavesTheOtherCaseFree_data()
+    {
+        QTest::addColumn<QString>("connected");
+        QTest::newRow("a.jpg") << QStringLiteral("a.jpg");
+        QTest::newRow("A.JPG") << QStringLiteral("A.JPG");
+    }
+    void connectingAFileLeavesTheOtherCaseFree()
+    {
+        QFETCH(QString, connected);
+        const QString other
+            = connected == QLatin1String("a.jpg") ? QStringLiteral("A.JPG") : QStringLiteral("a.jpg");
+        const QString folder = start->root + QStringLiteral("Регистр/");
+        QDir().mkpath(folder);
+        QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkRed), folder + QStringLiteral("a.jpg")));
+        QVERIFY(write_qt_jpeg(solid_picture(64, 48, Qt::darkBlue), folder + QStringLiteral("A.JPG")));
+        TForm_SE_files *window = service();
+        window->open_file_service(19, 0, file_service_connect, 0, 0);
+        QVERIFY(window->go_to_folder(folder) != 0);
+        LBIEMV *strip = window->file_strip;
+        QCOMPARE(strip->count(), 2);
+        const std::vector<QString> listed = strip->paths.made_paths();
+        const int line = int(std::find(listed.begin(), listed.end(), folder + connected) - listed.begin());
+        const int other_line = int(std::find(listed.begin(), listed.end(), folder + other) - listed.begin());
+        QVERIFY(line < 2 && other_line < 2);
+        const int photos = row_count(photo_list);
+        start->click_strip_line(line);
+        QCOMPARE(window->state.current_file_path, folder + connected);
+        QTest::mouseClick(window->connect_page->SB_ADD_file, Qt::LeftButton);
+
+        QCOMPARE(row_count(photo_list), photos + 1);
+        QCOMPARE(connected_row(folder + connected), photos);
+        QCOMPARE(strip->paths.made_paths(), listed);
+        QCOMPARE(strip->lists[line], photo_list);
+        QCOMPARE(strip->rows[line], photos);
+        QCOMPARE(strip->lists[other_line], 0);
+        QVERIFY(strip->line_text(line).startsWith(QStringLiteral("[+]")));
+        QVERIFY(!strip->line_text(other_line).startsWith(QStringLiteral("[+]")));
+        for (const int kept : {sef_folder_list, sef_shown_list, sef_filtered_list}) {
+            const SEF &files = window->file_lists[std::size_t(kept)];
+            QCOMPARE(files.connected, 1);
+            for (std::size_t i = 0; i < files.paths.size(); ++i) {
+                const bool is_connected = files.paths[i] == folder + connected;
+                QVERIFY(is_connected || files.paths[i] == folder + other);
+                QCOMPARE(files.lists[i], is_connected ? photo_list : 0);
+                if (is_connected)
+                    QCOMPARE(files.rows[i], photos);
+            }
+        }
+    }
+
     // The references page shows the connect page's file name and picture panels; the connect
     // page takes them back in their places.
     void theReferencesPageBorrowsTheFilePanels()

@@ -137,6 +137,39 @@ private slots:
         QCOMPARE(sef_find_path(files, album->album() + QStringLiteral("другое.jpg")), -1);
     }
 
+    // A folder can hold names that differ only in case: a path finds, and connects, the entry
+    // spelled as it is, and the first entry of its key only where no entry is spelled so. A "/name"
+    // has a doubled separator.
+    void findPathBySpellingFirst_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // names below the Album
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("found");
+        QTest::newRow("the other case listed first") << QStringList{"A.JPG", "a.jpg"} << "a.jpg" << 1;
+        QTest::newRow("capitals, the other case listed first") << QStringList{"a.jpg", "A.JPG"} << "A.JPG" << 1;
+        QTest::newRow("the first of its spelling") << QStringList{"a.jpg", "A.JPG", "A.JPG"} << "A.JPG" << 1;
+        QTest::newRow("a doubled separator in the path") << QStringList{"A.JPG", "a.jpg"} << "/a.jpg" << 1;
+        QTest::newRow("a doubled separator in the entry") << QStringList{"A.JPG", "/a.jpg"} << "a.jpg" << 1;
+        QTest::newRow("no entry so spelled: the first of its key")
+            << QStringList{"A.JPG", "a.jpg"} << "A.jpg" << 0;
+        QTest::newRow("none of its key") << QStringList{"A.JPG", "a.jpg"} << "b.jpg" << -1;
+    }
+    void findPathBySpellingFirst()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, path);
+        QFETCH(int, found);
+        SEF files;
+        for (const QString &name : entries)
+            sef_add_file(files, 0, 0, 1, album->album() + name);
+        QCOMPARE(sef_find_path(files, album->album() + path), found);
+        QCOMPARE(sef_mark_connected(files, album->album() + path, 1, 1), found >= 0);
+        for (int i = 0; i < int(entries.size()); ++i) {
+            QCOMPARE(files.lists[std::size_t(i)], i == found ? 1 : 0);
+            QCOMPARE(files.paths[std::size_t(i)], album->album() + entries[i]);
+        }
+    }
+
     // An index outside the list removes nothing; the counters always equal a recount.
     void removeAt_data()
     {

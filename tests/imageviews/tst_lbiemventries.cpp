@@ -420,6 +420,47 @@ private slots:
         QCOMPARE(w->free_count, free_too ? 0 : 1);
     }
 
+    // A folder can hold names that differ only in case: a path finds, and selects, the entry
+    // spelled as it is, and the first entry of its key only where no entry is spelled so. Entries
+    // "#i" are photo row i, others free files of the photos' folder; a "/name" has a doubled
+    // separator.
+    void findPathBySpellingFirst_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("found");
+        QTest::newRow("the other case listed first") << QStringList{"A.JPG", "a.jpg"} << "a.jpg" << 1;
+        QTest::newRow("capitals, the other case listed first") << QStringList{"a.jpg", "A.JPG"} << "A.JPG" << 1;
+        QTest::newRow("the first of its spelling") << QStringList{"a.jpg", "A.JPG", "A.JPG"} << "A.JPG" << 1;
+        QTest::newRow("a row's file, a free file of another case first")
+            << QStringList{"P1.JPG", "#1"} << "p1.jpg" << 1;
+        QTest::newRow("a free file, a row's file of another case first")
+            << QStringList{"#1", "P1.JPG"} << "P1.JPG" << 1;
+        QTest::newRow("a doubled separator in the path") << QStringList{"A.JPG", "a.jpg"} << "/a.jpg" << 1;
+        QTest::newRow("a doubled separator in the entry") << QStringList{"A.JPG", "/a.jpg"} << "a.jpg" << 1;
+        QTest::newRow("no entry so spelled: the first of its key")
+            << QStringList{"A.JPG", "a.jpg"} << "A.jpg" << 0;
+        QTest::newRow("none of its key") << QStringList{"A.JPG", "a.jpg"} << "b.jpg" << -1;
+    }
+    void findPathBySpellingFirst()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, path);
+        QFETCH(int, found);
+        const QString folder = folder_part_of(album->photo_path(0));
+        LBIEMV *widget = make_widget();
+        for (const QString &entry : entries)
+            if (entry.startsWith(QLatin1Char('#')))
+                widget->add_item_ex(photo_list, entry.mid(1).toInt(), 0);
+            else
+                widget->add_entry(entry, 0, 0, folder + entry, 0);
+        widget->select_entry(-1);
+        QCOMPARE(widget->find_path(folder + path, 0), found);
+        QCOMPARE(widget->find_path(folder + path, 1), found);
+        if (found >= 0)
+            QCOMPARE(widget->current, found);
+    }
+
     // A folder can hold names that differ only in case: a path takes out the entries spelled as it
     // is, and the first entries of its key only where no entry is spelled so. Entries "#i" are
     // photo row i, others free files of the photos' folder; a removed "/name" has a doubled

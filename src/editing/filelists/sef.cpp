@@ -159,11 +159,13 @@ int sef_count(SEF &list)
 
 int sef_find_path(const SEF &list, const QString &path)
 {
-    const QString key = normalize_path(path);
-    for (int i = 0; i < int(list.paths.size()); ++i)
-        if (normalized_path_is({list.paths[size_t(i)]}, key))
-            return i;
-    return -1;
+    return first_entry_of_path(
+        int(list.paths.size()), path,
+        [&list](int i, const QString &key) { return normalized_path_is({list.paths[size_t(i)]}, key); },
+        [&list](int i, const QString &spelling) {
+            const QString &entry = list.paths[size_t(i)];
+            return entry == spelling || tidied_path_is({QStringView(entry)}, spelling);
+        });
 }
 
 int sef_remove_at(SEF &list, int i, bool from_strip)

@@ -93,7 +93,8 @@ int sef_show_in_strip(SEF &list, LBIEMV *strip);
 // Recounts count and the five counters from the vectors; returns count.
 int sef_count(SEF &list);
 
-// The first entry whose path has the key of path; -1 when none.
+// The first entry spelled as the path (each run of '/' made one), or where none is, the first
+// entry whose path has its key; -1 when none.
 int sef_find_path(const SEF &list, const QString &path);
 
 // Removes entry i (and, with from_strip, the owner's entry i): 1, or 0 for an index outside

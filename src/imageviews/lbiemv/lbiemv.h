@@ -218,6 +218,8 @@ public:
     int free_entry_count() const { return free_count; }
     int reference_count() { return count() - free_count; }
     int find_item(int list, int row, int select_mode);
+    // The first entry spelled as the path (each run of '/' made one), or where none is, the first
+    // entry of its key; -1 when none. With select the entry found is selected.
     int find_path(const QString &path, int select);
     int entry_at(int index, int &list, int &row, QString &path) const;
     int entry_item_at(int index, int &list, int &row) const;

@@ -41,11 +41,6 @@ const VIC2_ELEMENT *row_of(const VIC2_BASE *archive, int list, int row)
     return &archive->lists[list].rows[row];
 }
 
-QString path_key(const QString &path)
-{
-    return normalize_path(path);
-}
-
 QString tidy_path(const QString &path)
 {
     return tidied_entry_path(path);
@@ -696,15 +691,18 @@ int LBIEMV::find_path(const QString &path, int select)
 {
     if (!is_created())
         return -1;
-    const QString key = path_key(path);
-    for (int i = 0; i < int(paths.size()); ++i) {
-        if (path_key(paths[i]) == key) {
-            if (select)
-                select_entry(i);
-            return i;
-        }
-    }
-    return -1;
+    // A folder can hold names that differ only in case: the entry spelled as the path first.
+    QString entry_key;
+    const int found = first_entry_of_path(
+        int(paths.size()), path,
+        [this, &entry_key](int i, const QString &key) {
+            paths.key_into(std::size_t(i), entry_key);
+            return entry_key == key;
+        },
+        [this](int i, const QString &spelling) { return paths.is_spelled(std::size_t(i), spelling); });
+    if (found >= 0 && select)
+        select_entry(found);
+    return found;
 }
 
 int LBIEMV::entry_at(int index, int &list, int &row, QString &path) const
