@@ -357,11 +357,15 @@ std::vector<int> FileEntriesTaken::entries()
     return all;
 }
 
-bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key)
+namespace {
+
+// Whether the pieces joined read as the text, each character as unit gives it. Read from the end,
+// where paths of one folder differ. A run of separators counts once, also where it runs over
+// from one piece into the next.
+template <typename Unit>
+bool pieces_read_as(std::initializer_list<QStringView> pieces, QStringView text, Unit unit)
 {
-    // Read from the end, where paths of one folder differ. A run of separators counts once, also
-    // where it runs over from one piece into the next.
-    qsizetype k = key.size();
+    qsizetype k = text.size();
     bool after_separator = false;
     for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
         const char16_t *chars = piece->utf16();
@@ -371,31 +375,23 @@ bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView k
             if (separator && after_separator)
                 continue;
             after_separator = separator;
-            if (k == 0 || key.utf16()[--k] != upper_unit(c))
+            if (k == 0 || text.utf16()[--k] != unit(c))
                 return false;
         }
     }
     return k == 0;
 }
 
+} // namespace
+
+bool normalized_path_is(std::initializer_list<QStringView> pieces, QStringView key)
+{
+    return pieces_read_as(pieces, key, [](char16_t c) { return upper_unit(c); });
+}
+
 bool tidied_path_is(std::initializer_list<QStringView> pieces, QStringView path)
 {
-    // As normalized_path_is, each character as it is.
-    qsizetype k = path.size();
-    bool after_separator = false;
-    for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
-        const char16_t *chars = piece->utf16();
-        for (qsizetype i = piece->size(); i-- > 0;) {
-            const char16_t c = chars[i];
-            const bool separator = c == u'/';
-            if (separator && after_separator)
-                continue;
-            after_separator = separator;
-            if (k == 0 || path.utf16()[--k] != c)
-                return false;
-        }
-    }
-    return k == 0;
+    return pieces_read_as(pieces, path, [](char16_t c) { return c; });
 }
 
 QString folder_path_normalized(const QString &path, bool folder_only)
