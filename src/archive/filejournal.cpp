@@ -2,9 +2,7 @@
 
 #include <QFile>
 #include <QSet>
-#include <QVarLengthArray>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -130,14 +128,8 @@ void FileJournalBatch::deletion(const QString &path)
             deleted_folder.known = true;
         }
         if (deleted_folder.in_album) {
-            if (!QtPrivate::isAscii(name)) {
-                lines.append(journal_gone_line(deleted_folder.field, name.toLocal8Bit()));
-                return;
-            }
-            QVarLengthArray<char, 256> bytes(name.size());
-            std::transform(name.begin(), name.end(), bytes.begin(),
-                           [](QChar c) { return char(c.unicode()); });
-            lines.append(journal_gone_line(deleted_folder.field, QByteArrayView(bytes.data(), bytes.size())));
+            // Encoded as QFile::encodeName encodes it: in the locale's encoding.
+            lines.append(journal_gone_line(deleted_folder.field, name.toLocal8Bit()));
             return;
         }
     }
